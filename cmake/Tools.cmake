@@ -1,0 +1,38 @@
+# The packer runs in every build, so it is always optimised and never sanitized.
+file(GLOB_RECURSE pack_sources CONFIGURE_DEPENDS tools/pack/*.cpp)
+if(pack_sources)
+  list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(velmor_pack STATIC ${pack_sources})
+  target_include_directories(velmor_pack PUBLIC tools)
+  target_compile_options(velmor_pack PRIVATE -O2)
+  target_link_libraries(velmor_pack PUBLIC fmt::fmt Threads::Threads PkgConfig::SDL PkgConfig::PLATFORM_LIBRARIES mp3lame)
+  velmor_program(velmor-pack tools/pack/main.cpp USES velmor_pack)
+endif()
+if(TARGET velmor-pack)
+  add_custom_target(assets ALL
+    COMMAND velmor-pack ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/assets
+    COMMENT "Packing content/")
+endif()
+
+velmor_library(velmor_devserver FOLDERS tools/devserver USES velmor_platform)
+target_include_directories(velmor_devserver PUBLIC tools)
+target_link_libraries(velmor_devserver PRIVATE PkgConfig::HTTPLIB)
+velmor_program(velmor-devserver tools/devserver/main.cpp USES velmor_devserver)
+
+velmor_library(velmor_drive FOLDERS tools/drive USES velmor_facade velmor_devserver)
+velmor_program(velmor-drive tools/drive/main.cpp USES velmor_drive)
+
+# Times mean nothing under the sanitizers, so a checked build makes the benchmarks only when asked for them.
+file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(bench_sources)
+  find_package(benchmark REQUIRED)
+  add_executable(velmor-bench ${bench_sources})
+  target_link_libraries(velmor-bench PRIVATE velmor_drive PkgConfig::SDL benchmark::benchmark_main)
+  set_target_properties(velmor-bench PROPERTIES EXCLUDE_FROM_ALL ${VELMOR_CHECKED})
+endif()
+
+foreach(program velmor velmor-devserver velmor-drive velmor-bench)
+  if(TARGET ${program} AND TARGET assets)
+    add_dependencies(${program} assets)
+  endif()
+endforeach()

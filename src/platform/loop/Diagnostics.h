@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/event/Event.h"
+
+namespace platform {
+
+/// Something that the code asked for and the assets lack.
+struct Missing {
+    std::string kind;  ///< "texture", "text", "font style", "glyph" or "sound".
+    std::string name;
+};
+
+struct UncaughtError {
+    std::string name;  ///< The exception's class.
+    std::string message;
+};
+
+/// Both are raised on the loop.
+inline constexpr EventType<Missing> MISSING{"missing"};
+inline constexpr EventType<UncaughtError> UNCAUGHT_ERROR{"uncaughtError"};
+
+/// The caller carries on without the thing; a journey fails on it.
+void reportMissing(std::string_view kind, std::string_view name);
+
+/// A line for developers, on standard error when tracing is on. Never pass it a secret.
+void trace(std::string_view line);
+void setTracing(bool on);
+
+}  // namespace platform
