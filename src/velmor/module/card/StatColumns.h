@@ -1,0 +1,46 @@
+#pragma once
+
+namespace velmor::model {
+
+/// The ten stats as plain numbers.
+struct Stats {
+    int hp = 0;
+    int spellAttack = 0;
+    int physicalAttack = 0;
+    int physicalDefense = 0;
+    int fatal = 0;
+    int ductility = 0;
+    int spellDefense = 0;
+    int present = 0;
+    int dodge = 0;
+    int cure = 0;
+};
+
+/// The columns that card and equipment definitions share: ten stats at level 1, and the growth of each per level.
+struct StatColumns {
+    int MaxHP = 0;
+    int PhysicalAttack = 0;
+    int SpellAttack = 0;
+    int PhysicalDefense = 0;
+    int SpellDefense = 0;
+    int Present = 0;
+    int Dodge = 0;
+    int Fatal = 0;
+    int Ductility = 0;
+    int Cure = 0;
+    int GrowMaxHP = 0;
+    int GrowPhysicalAttack = 0;
+    int GrowSpellAttack = 0;
+    int GrowPhysicalDefense = 0;
+    int GrowSpellDefense = 0;
+    int GrowPresent = 0;
+    int GrowDodge = 0;
+    int GrowFatal = 0;
+    int GrowDuctility = 0;
+    int GrowCure = 0;
+
+    /// `growthUnit` points of growth make one point of a stat.
+    Stats statsAt(int level, double growthUnit) const;
+};
+
+}  // namespace velmor::model
