@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/event/Owner.h"
+#include "platform/value/Ref.h"
+
+namespace platform {
+class Sound;
+class SoundChannel;
+}  // namespace platform
+
+namespace velmor {
+
+/// Plays sounds under names, all at one volume. There is one for effects and one for music.
+class GSound : public platform::Owner {
+public:
+    explicit GSound(double vol) : vol_(vol) {}
+
+    /// A looping sound starts again at each end until it is stopped. The name now means this channel; an earlier one of
+    /// that name plays on. Null when no channel is free.
+    platform::Ref<platform::SoundChannel> playSound(const std::string& name, const platform::Ref<platform::Sound>& sound,
+                                                    bool isLoop);
+    /// The channel that was stopped, or null when the name means none.
+    platform::Ref<platform::SoundChannel> stopSound(const std::string& name);
+
+    /// From 0 to 1. At 0 the channels play on, unheard.
+    double vol() const { return vol_; }
+    void setVol(double vol);
+
+    /// The names of the channels that are playing, oldest first.
+    std::vector<std::string> playing() const;
+
+private:
+    struct Channel {
+        std::string name;
+        platform::Ref<platform::SoundChannel> ls;
+        platform::Ref<platform::Sound> so;
+        bool isLoop = false;
+        /// Whether `name` means this channel.
+        bool holdsName = true;
+    };
+
+    void onChannelEnd(platform::Event& event);
+
+    std::vector<Channel> channels_;
+    double vol_;
+};
+
+}  // namespace velmor

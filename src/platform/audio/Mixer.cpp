@@ -1,0 +1,78 @@
+#include "platform/audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/value/Number.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBytesPerFrame = kStereo * sizeof(Sint16);
+constexpr int kBufferFrames = 1024;
+
+/// A null `driver` is the system's own.
+bool openDevice(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<Mixer> Mixer::shared() {
+    static std::weak_ptr<Mixer> current;
+    std::shared_ptr<Mixer> mixer = current.lock();
+    if (!mixer) current = mixer = std::make_shared<Mixer>();
+    return mixer;
+}
+
+Mixer::Mixer() : isOpen_(openDevice(nullptr) || openDevice("dummy")) {
+    if (isOpen_) Mix_AllocateChannels(kVoices);
+}
+
+Mixer::~Mixer() {
+    if (!isOpen_) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mixer::Samples Mixer::decode(std::string_view file) const {
+    if (!isOpen_) return {nullptr, Mix_FreeChunk};
+    Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk);
+    if (!samples) throw std::runtime_error(fmt::format("broken sound: {}", Mix_GetError()));
+    return samples;
+}
+
+double Mixer::milliseconds(const Mix_Chunk& samples) const {
+    return 1000.0 * samples.alen / kBytesPerFrame / kSampleRate;
+}
+
+std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
+    const int voice = static_cast<int>(std::find(taken_.begin(), taken_.end(), false) - taken_.begin());
+    if (voice == kVoices) return std::nullopt;
+    setVolume(voice, volume);
+    if (Mix_PlayChannel(voice, &samples, repeats) < 0) return std::nullopt;
+    taken_[voice] = true;
+    return voice;
+}
+
+void Mixer::setVolume(int voice, double volume) {
+    Mix_Volume(voice, toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+}
+
+void Mixer::stop(int voice) {
+    Mix_HaltChannel(voice);
+    taken_[voice] = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/Mixer.h"
+#include "platform/value/Ref.h"
+
+namespace platform {
+
+class SoundChannel;
+
+/// A decoded sound. It is shared, and lives on for as long as a channel plays it.
+class Sound : public std::enable_shared_from_this<Sound> {
+public:
+    /// From an MP3 or WAV file; throws `std::runtime_error` for a broken one.
+    explicit Sound(std::string_view file);
+
+    double milliseconds() const;
+
+    /// Plays from the beginning, and then `repeats` more times, for as long as the caller keeps the channel. Null when
+    /// no channel is free.
+    [[nodiscard]] Ref<SoundChannel> play(double volume = 1, int repeats = 0);
+
+private:
+    Ref<Mixer> mixer_;
+    Mixer::Samples samples_;
+};
+
+}  // namespace platform

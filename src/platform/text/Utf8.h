@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// The characters of a text. Each byte that belongs to no valid sequence becomes `kReplacementCharacter`.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view characters);
+
+/// The length in 16-bit units, which is how the server counts the length of a text.
+std::size_t utf16Length(std::string_view text);
+
+}  // namespace platform
