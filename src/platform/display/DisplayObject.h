@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/display/Geometry.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/render/BlendMode.h"
 #include "platform/value/Ref.h"
 
 namespace platform {
@@ -11,6 +13,7 @@ namespace platform {
 class DisplayObjectContainer;
 class Painter;
 class Stage;
+class TweenMotion;
 
 /// `ADDED` and `REMOVED` bubble. The stage events reach a whole subtree, parents first, while it is attached.
 inline constexpr EventType<> ADDED{"added"};
@@ -63,6 +66,8 @@ public:
 
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
+    BlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
     /// An untouchable or hidden object, with all in it, lets touches through.
@@ -98,20 +103,35 @@ public:
     void dispose();
     bool isDisposed() const { return hasEnded(); }
 
+    /// Paints it as its parent does: placed, faded, and not at all when hidden.
+    void paint(Painter& painter);
+    /// Paints its picture in its own space. Called for every frame, and must leave the display list as it is.
     virtual void render(Painter& painter) = 0;
 
 protected:
-    /// Each runs after the listeners of its event. An override calls its base.
+    /// Each runs after the listeners of its event, `onRemovedFromStage` after those of the whole subtree, so that a
+    /// parent which disposes itself silences nobody. An override calls its base.
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
     virtual void onDispose() {}
-    /// Tells the stage that the next frame will not look like the last.
-    void requestRedraw() const;
 
     EventDispatcher* bubbleParent() const override;
+    void onListenerAdded(std::string_view name) override;
 
 private:
     friend class DisplayObjectContainer;
+    friend class Stage;
+    friend class TweenMotion;
+
+    /// What it has been told, so that each arrival and departure is announced once however handlers nest.
+    enum class Presence : std::uint8_t { OffStage, OnStage, Leaving };
+
+    virtual Stage* asStage() const { return nullptr; }
+    virtual void forEachChild(void (DisplayObject::* /*step*/)()) {}
+    void enterStage();
+    void announceLeaving();
+    void leaveStage();
+    void enterFrame(double seconds);
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
@@ -123,6 +143,11 @@ private:
     double alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
+    bool beingRemoved_ = false;
+    BlendMode blendMode_ = BlendMode::Auto;
+    Presence presence_ = Presence::OffStage;
+    Subscription frameStep_;
+    std::vector<std::weak_ptr<TweenMotion>> tweens_;
 };
 
 }  // namespace platform

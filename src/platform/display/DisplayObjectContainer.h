@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -37,6 +38,10 @@ public:
     /// True for itself and for anything below it.
     bool contains(const DisplayObject* object) const;
 
+    /// Outside this rectangle of its own space nothing is drawn or touched.
+    const std::optional<Rect>& clipRect() const { return clipRect_; }
+    void setClipRect(const std::optional<Rect>& clip) { clipRect_ = clip; }
+
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;
     void render(Painter& painter) override;
@@ -48,7 +53,11 @@ protected:
     void onDispose() override;
 
 private:
+    void forEachChild(void (DisplayObject::*step)()) override;
+    void detach(DisplayObject& child);
+
     std::vector<Ref<DisplayObject>> children_;
+    std::optional<Rect> clipRect_;
 };
 
 }  // namespace platform

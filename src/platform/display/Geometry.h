@@ -30,6 +30,7 @@ struct Rect {
     Point center() const { return {x + width / 2, y + height / 2}; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool contains(Point point) const { return point.x >= x && point.x < right() && point.y >= y && point.y < bottom(); }
+    /// A rectangle with neither width nor height adds nothing.
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
 };
@@ -43,6 +44,7 @@ struct Matrix {
     Rect apply(const Rect& rect) const;
     /// This map first, then `outer`.
     Matrix then(const Matrix& outer) const;
+    /// A flattened map has no inverse: every point then goes to not-a-number, which no rectangle contains.
     Matrix inverted() const;
 };
 

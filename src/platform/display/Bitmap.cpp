@@ -1,0 +1,159 @@
+#include "platform/display/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+using File = std::span<const std::uint8_t>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Flat colour compresses to almost nothing, so any file may claim this many pixels, and more with each byte.
+constexpr std::int64_t kPixelsOfAnyFile = 2048 * 2048;
+constexpr std::int64_t kPixelsPerByte = 1024;
+
+struct Header {
+    SDL_Surface* (*load)(SDL_RWops*);
+    std::int64_t width;
+    std::int64_t height;
+};
+
+[[noreturn]] void broken(const std::string& reason) {
+    throw std::runtime_error("broken picture: " + reason);
+}
+
+bool holds(File file, std::size_t at, std::string_view text) {
+    return file.size() >= at + text.size() && std::memcmp(file.data() + at, text.data(), text.size()) == 0;
+}
+
+File field(File file, std::size_t at, std::size_t size) {
+    if (at + size > file.size()) broken("the file is cut short");
+    return file.subspan(at, size);
+}
+
+std::int64_t bigEndian(File file, std::size_t at, std::size_t size) {
+    std::int64_t value = 0;
+    for (const std::uint8_t byte : field(file, at, size)) value = value << 8 | byte;
+    return value;
+}
+
+std::int64_t littleEndian(File file, std::size_t at, std::size_t size) {
+    const File bytes = field(file, at, size);
+    std::int64_t value = 0;
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | *byte;
+    return value;
+}
+
+Header jpegHeader(File file) {
+    for (std::size_t at = 2;;) {
+        if (bigEndian(file, at, 1) != 0xFF) broken("a JPEG segment lacks its marker");
+        const auto marker = bigEndian(file, at + 1, 1);
+        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) return {IMG_LoadJPG_RW, bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2)};
+        const bool isPadding = marker == 0xFF;
+        at += isPadding ? 1 : 2 + static_cast<std::size_t>(bigEndian(file, at + 2, 2));
+    }
+}
+
+Header webpHeader(File file) {
+    constexpr std::int64_t kSideBits = 0x3FFF;
+    if (holds(file, 12, "VP8X")) return {IMG_LoadWEBP_RW, littleEndian(file, 24, 3) + 1, littleEndian(file, 27, 3) + 1};
+    if (holds(file, 12, "VP8L")) {
+        const auto bits = littleEndian(file, 21, 4);
+        return {IMG_LoadWEBP_RW, (bits & kSideBits) + 1, (bits >> 14 & kSideBits) + 1};
+    }
+    return {IMG_LoadWEBP_RW, littleEndian(file, 26, 2) & kSideBits, littleEndian(file, 28, 2) & kSideBits};
+}
+
+Header headerOf(File file) {
+    if (holds(file, 0, "\x89PNG\r\n\x1A\n") && holds(file, 12, "IHDR")) {
+        return {IMG_LoadPNG_RW, bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
+    }
+    if (holds(file, 0, "\xFF\xD8\xFF")) return jpegHeader(file);
+    if (holds(file, 0, "RIFF") && holds(file, 8, "WEBP")) return webpHeader(file);
+    broken("neither PNG, JPEG nor WebP");
+}
+
+/// The decoders allocate what the header claims before they read a pixel, so the claim is judged first.
+void checkSize(const Header& header, File file) {
+    const auto length = static_cast<std::int64_t>(file.size());
+    if (length > INT_MAX || header.width > Bitmap::kMaxSide || header.height > Bitmap::kMaxSide ||
+        header.width * header.height > kPixelsOfAnyFile + length * kPixelsPerByte) {
+        broken("it claims " + std::to_string(header.width) + " by " + std::to_string(header.height) + " pixels");
+    }
+}
+
+}  // namespace
+
+Rgba Rgba::of(std::uint32_t rgb, double alpha) {
+    const double opacity = alpha > 0 ? std::min(alpha, 1.0) : 0;
+    const auto scaled = [opacity](std::uint32_t value) {
+        return static_cast<std::uint8_t>((value & 0xFF) * opacity + 0.5);
+    };
+    return {scaled(rgb >> 16), scaled(rgb >> 8), scaled(rgb), scaled(0xFF)};
+}
+
+Bitmap::Bitmap(int width, int height, Rgba fill)
+    : width_(std::clamp(width, 0, kMaxSide)),
+      height_(std::clamp(height, 0, kMaxSide)),
+      pixels_(static_cast<std::size_t>(width_ * height_), fill) {}
+
+Bitmap Bitmap::decode(File file) {
+    const Header header = headerOf(file);
+    checkSize(header, file);
+
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    const Surface loaded(header.load(stream.get()), SDL_FreeSurface);
+    if (!loaded) broken(SDL_GetError());
+
+    // SDL premultiplies ARGB words only, so the pixels pass through that format.
+    const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!argb) broken(SDL_GetError());
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
+    Bitmap bitmap(argb->w, argb->h);
+    SDL_ConvertPixels(bitmap.width_, bitmap.height_, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.width_ * 4);
+    return bitmap;
+}
+
+void Bitmap::savePng(const std::string& path) const {
+    std::vector<Rgba> straight = pixels_;
+    for (Rgba& pixel : std::span(straight)) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const auto divided = [&](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / pixel.a, 255)); };
+        pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
+    }
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    }
+}
+
+void Bitmap::paste(const Bitmap& source, int x, int y) {
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.width_, width_);
+    const int bottom = std::min(y + source.height_, height_);
+    if (left >= right) return;
+    for (int row = std::max(y, 0); row < bottom; ++row) {
+        std::copy_n(&source.pixels_[source.indexOf(left - x, row - y)], right - left, &pixels_[indexOf(left, row)]);
+    }
+}
+
+Bitmap Bitmap::cropped(int x, int y, int width, int height) const {
+    Bitmap part(width, height);
+    part.paste(*this, -x, -y);
+    return part;
+}
+
+}  // namespace platform

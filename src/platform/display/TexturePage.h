@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+
+namespace platform {
+
+/// One whole picture as the GPU holds it; the textures of an atlas share a page. It needs no window: the renderer
+/// uploads it when it is first drawn, and again whenever its revision has changed.
+class TexturePage {
+public:
+    explicit TexturePage(Bitmap pixels);
+    /// Decodes the file at once, so that a broken one throws here.
+    explicit TexturePage(std::vector<std::uint8_t> file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint64_t revision() const { return revision_; }
+
+    const Bitmap& pixels();
+    /// The pixels for writing; the next frame shows the change.
+    Bitmap& edit();
+    /// Frees the pixels if they can be decoded again, which the renderer asks for once the GPU has them.
+    void releasePixels();
+
+private:
+    std::vector<std::uint8_t> file_;
+    Bitmap pixels_;
+    int width_;
+    int height_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace platform
