@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "core/Platform.h"
+
+namespace velmor {
+
+/// The id of a shared object, with the contract that it is read as.
+template <class Contract>
+struct ManagerId {
+    std::string_view name;
+};
+
+/// The registry of the long-lived service objects. The facade fills it at start-up and empties it when it goes.
+class Factory {
+public:
+    static Factory& getInstance();
+
+    template <class Contract>
+    Contract& createObj(ManagerId<Contract> id, std::type_identity_t<Ref<Contract>> object) {
+        dictByid_[id.name] = object;
+        return *object;
+    }
+    /// Null when nothing is stored under the id.
+    template <class Contract>
+    Contract* getObj(ManagerId<Contract> id) const {
+        return static_cast<Contract*>(find(id.name));
+    }
+    template <class Contract>
+    void removeObj(ManagerId<Contract> id) {
+        dictByid_.erase(id.name);
+    }
+    void clear();
+
+private:
+    void* find(std::string_view id) const;
+
+    std::map<std::string_view, Ref<void>> dictByid_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,15 @@
+#include "velmor/events/AlertEvent.h"
+
+#include "platform/mvc/Notifier.h"
+
+namespace velmor {
+
+void showAlert(const AlertRequest& request) {
+    Notifier::send(ALERT_SHOW_VIEW, request);
+}
+
+void raiseAlert(EventDispatcher& view, const AlertRequest& request) {
+    view.bubble(EventType<AlertRequest>{request.kind.name}, request);
+}
+
+}  // namespace velmor

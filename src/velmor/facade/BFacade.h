@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Hub.h"
+#include "platform/mvc/Facade.h"
+
+namespace velmor {
+
+/// The part of the facade that needs no display: the shared objects, the transports, and every feature's commands,
+/// models and hub rows.
+class BFacade : public Facade {
+public:
+    /// `gatewayBase` is the URL that "amf.php" is appended to.
+    explicit BFacade(std::string_view gatewayBase);
+    ~BFacade() override;
+
+    void startup();
+
+private:
+    void initFactory();
+    void initService();
+
+    Hubs hubs_;
+};
+
+}  // namespace velmor
