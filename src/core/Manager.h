@@ -10,6 +10,7 @@ class GSound;
 class IGameLibrary;
 class IGameManager;
 class ILibrary;
+class IResource;
 class IService;
 class Langage;
 
@@ -22,6 +23,7 @@ inline constexpr ManagerId<IGameLibrary> gameLibrary{"gameLibrary"};
 inline constexpr ManagerId<IGameLibrary> combatLibrary{"combatLibrary"};
 inline constexpr ManagerId<ILibrary> UILibrary{"UILibrary"};
 inline constexpr ManagerId<IGameManager> gameManager{"gameManager"};
+inline constexpr ManagerId<IResource> resource{"resource"};
 inline constexpr ManagerId<IService> socket{"socket"};
 inline constexpr ManagerId<IService> amf{"amf"};
 }  // namespace ManagerType
@@ -37,6 +39,8 @@ public:
     static IGameLibrary& combatLibrary() { return require(ManagerType::combatLibrary); }
     static ILibrary& uiLibrary() { return require(ManagerType::UILibrary); }
     static IGameManager& gameManager() { return require(ManagerType::gameManager); }
+    /// Null unless a build registers one.
+    static IResource* resouse() { return Factory::getInstance().getObj(ManagerType::resource); }
     /// Null until the text table is installed.
     static Langage* language();
 

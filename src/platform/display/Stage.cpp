@@ -6,9 +6,23 @@
 #include "platform/loop/Loop.h"
 
 namespace platform {
+namespace {
+
+Stage* currentStage = nullptr;
+
+}  // namespace
 
 Stage::Stage(double width, double height) : size_{width, height} {
     presence_ = Presence::OnStage;
+    currentStage = this;
+}
+
+Stage::~Stage() {
+    if (currentStage == this) currentStage = nullptr;
+}
+
+Stage* Stage::current() {
+    return currentStage;
 }
 
 DisplayObject* Stage::hitTest(Point point) {

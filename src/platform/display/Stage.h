@@ -13,6 +13,10 @@ namespace platform {
 class Stage final : public DisplayObjectContainer {
 public:
     explicit Stage(double width = 1136, double height = 640);
+    ~Stage() override;
+
+    /// The stage made last, for code that has no view; null once it has gone.
+    static Stage* current();
 
     double width() const override { return size_.width; }
     double height() const override { return size_.height; }

@@ -1,6 +1,7 @@
 #include "velmor/facade/BFacade.h"
 
 #include "core/Manager.h"
+#include "core/animation/AnimationManager.h"
 #include "velmor/Config.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/facade/Features.h"
@@ -24,7 +25,10 @@ void BFacade::startup() {
     addFeatures(*this);
 }
 
-void BFacade::initFactory() {}
+void BFacade::initFactory() {
+    Factory& factory = Factory::getInstance();
+    factory.createObj(ManagerType::animation, make<AnimationManager>());
+}
 
 void BFacade::initService() {}
 
