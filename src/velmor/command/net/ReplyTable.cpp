@@ -1,0 +1,31 @@
+#include "velmor/command/net/ReplyTable.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace velmor {
+
+using platform::Notification;
+using platform::Value;
+
+void ReplyTable::add(std::string_view method, Handler handler) {
+    addRow(method, [method, handler = std::move(handler)](const Value& data) {
+        if (data.isTrue()) handler(data);
+        return Notification(MethodTopic{method}, data);
+    });
+}
+
+void ReplyTable::addRow(std::string_view method, Row row) {
+    if (!rows_.emplace(method, std::move(row)).second) {
+        throw std::logic_error(fmt::format("\"{}\" has a reply row already", method));
+    }
+}
+
+Reply ReplyTable::handle(std::string_view method, const Value& data) const {
+    const auto row = rows_.find(method);
+    if (row == rows_.end()) return {data, Notification(MethodTopic{method}, data)};
+    return {data, row->second(data)};
+}
+
+}  // namespace velmor

@@ -1,0 +1,131 @@
+#include "devserver/HttpServer.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/loop/Clock.h"
+
+namespace devserver {
+namespace {
+
+constexpr std::size_t kLargestRequest = 1 << 20;
+constexpr std::chrono::milliseconds kHoldCheckInterval(1);
+
+/// A request on its way from its connection's thread to `poll` and back.
+struct Exchange {
+    HttpRequest request;
+    std::optional<HttpReply> reply;
+    double dueTime = 0;
+    bool abandoned = false;
+};
+
+}  // namespace
+
+class HttpServer::Impl {
+public:
+    Impl(int port, const platform::Clock& clock, Handler handler) : clock_(clock), handler_(std::move(handler)) {
+        const auto onRequest = [this](const auto& request, auto& response) { respond(request, response); };
+        server_.Get(".*", onRequest).Post(".*", onRequest);
+        server_.set_payload_max_length(kLargestRequest);
+        server_.set_tcp_nodelay(true);
+        server_.set_keep_alive_max_count(1);  // an idle connection would hold its thread, and the shutdown with it
+        server_.set_socket_options([](socket_t socket) {
+            const int yes = 1;  // but not the default SO_REUSEPORT, with which two servers share a port unawares
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        port_ = port == 0 ? server_.bind_to_any_port(kLoopback) : server_.bind_to_port(kLoopback, port) ? port : -1;
+        if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();  // or `stop` would be missed
+    }
+
+    ~Impl() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        server_.stop();
+        listener_.join();
+    }
+
+    int port() const { return port_; }
+
+    void poll() {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(held_, [this](const auto& each) { return each->abandoned || isDue(*each); });
+        for (const auto& exchange : std::exchange(arrived_, {})) {
+            exchange->reply = handler_(exchange->request);
+            exchange->dueTime = clock_.monotonic() + exchange->reply->delay;
+            if (exchange->reply->delay > 0) held_.push_back(exchange);
+            changed_.notify_all();
+        }
+    }
+
+    std::size_t heldCount() const { return held_.size(); }
+
+private:
+    bool isDue(const Exchange& exchange) const { return clock_.monotonic() >= exchange.dueTime; }
+
+    void respond(const httplib::Request& request, httplib::Response& response) {
+        const auto exchange = std::make_shared<Exchange>();
+        exchange->request = {request.method == "POST", request.path, request.get_header_value("Cookie"), request.body};
+        std::unique_lock lock(mutex_);
+        arrived_.push_back(exchange);
+        changed_.wait(lock, [&] { return exchange->reply || stopping_; });
+
+        const HttpReply reply = exchange->reply.value_or(HttpReply{.status = 503});
+        response.status = reply.status;
+        if (!reply.setCookie.empty()) response.set_header("Set-Cookie", reply.setCookie);
+        if (reply.delay <= 0) return response.set_content(reply.body, reply.contentType);
+        response.set_content_provider(reply.body.size(), reply.contentType,
+                                      [this, exchange](auto, auto, auto& sink) { return sendWhenDue(*exchange, sink); });
+    }
+
+    bool sendWhenDue(Exchange& exchange, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex_);
+        while (!isDue(exchange)) {
+            exchange.abandoned = stopping_ || !sink.is_writable();
+            if (exchange.abandoned) return false;
+            changed_.wait_for(lock, kHoldCheckInterval);
+        }
+        lock.unlock();
+        return sink.write(exchange.reply->body.data(), exchange.reply->body.size());
+    }
+
+    const platform::Clock& clock_;
+    Handler handler_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::vector<std::shared_ptr<Exchange>> held_;  // only the polling thread's
+
+    std::mutex mutex_;  // guards the exchanges and the two members below
+    std::vector<std::shared_ptr<Exchange>> arrived_;
+    bool stopping_ = false;
+    std::condition_variable changed_;
+    std::thread listener_;
+};
+
+HttpServer::HttpServer(int port, const platform::Clock& clock, Handler handler)
+    : impl_(std::make_unique<Impl>(port, clock, std::move(handler))) {}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::port() const {
+    return impl_->port();
+}
+
+void HttpServer::poll() {
+    impl_->poll();
+}
+
+std::size_t HttpServer::heldCount() const {
+    return impl_->heldCount();
+}
+
+}  // namespace devserver
