@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
+#include "platform/display/Window.h"
+#include "platform/loop/Loop.h"
+#include "platform/storage/Files.h"
+#include "support/TestDevice.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kAtlasXml = R"(<TextureAtlas imagePath="a.png">
+  <SubTexture name="f_b" x="0" y="0" width="4" height="4"/>
+  <SubTexture name="f_C" x="0" y="0" width="2" height="2" frameX="-1" frameY="-2" frameWidth="4" frameHeight="4"/>
+  <SubTexture name="f_a" x="1" y="0" width="2" height="4" rotated="true"/>
+  <SubTexture name="green" x="2" y="0" width="2" height="2"/>
+</TextureAtlas>)";
+
+/// A letter for each pixel: the colour that dominates it, W for white, or a dot for none.
+std::string sketch(const Bitmap& picture) {
+    std::string text;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Rgba pixel = picture.pixel(x, y);
+            text += ".RGYBMCW"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+        }
+        text += ' ';
+    }
+    return text;
+}
+
+/// 4 by 4 in quarters: red, green, and below them blue, white.
+Bitmap quarters() {
+    Bitmap picture(4, 4, Rgba::of(0xFFFFFF));
+    picture.paste(Bitmap(2, 2, Rgba::of(0xFF0000)), 0, 0);
+    picture.paste(Bitmap(2, 2, Rgba::of(0x00FF00)), 2, 0);
+    picture.paste(Bitmap(2, 2, Rgba::of(0x0000FF)), 0, 2);
+    return picture;
+}
+
+struct Rendering : testing::Test {
+    Rendering() {
+        window.stage().setSize(6, 4);
+        window.stage().addChild(scene);
+    }
+
+    /// The GPU and the rasterizer must agree.
+    void expectPicture(std::string_view expected) {
+        RenderTexture canvas(6, 4);
+        canvas.draw(*scene);
+        EXPECT_EQ(sketch(canvas.readBack()), expected);
+        EXPECT_EQ(sketch(window.screenshot()), expected);
+    }
+    Ref<Image> show(TexturePtr texture) {
+        scene->removeChildren();
+        return scene->addChild(make<Image>(std::move(texture)));
+    }
+
+    Loop loop;
+    Window window{{.width = 6, .height = 4, .headless = true}};
+    Ref<Sprite> scene = make<Sprite>();
+    TextureAtlas atlas{Texture::fromBitmap(quarters()), kAtlasXml};
+};
+
+TEST_F(Rendering, RegionsKeepTheirFramesTurnsAndMirrors) {
+    const auto frames = atlas.getTextures("f_");
+    ASSERT_EQ(frames.size(), 3u);
+    show(frames[0]);
+    expectPicture("GGWW.. RRBB.. ...... ...... ");
+    const auto mirrored = show(frames[1]);
+    mirrored->setScaleX(-1);
+    mirrored->setX(6);
+    expectPicture("..GGRR ..GGRR ..WWBB ..WWBB ");
+    show(frames[2]);
+    expectPicture("...... ...... .RR... .RR... ");
+}
+
+TEST_F(Rendering, SlicesKeepTheirCornersAndMayLackABorder) {
+    const auto frame = scene->addChild(make<Scale9Image>(atlas.texture(), Rect{2, 0, 1, 4}));
+    frame->setWidth(6);
+    expectPicture("RRGGGG RRGGGG BBWWWW BBWWWW ");
+    frame->setSize(0, 0);
+    expectPicture("...... ...... ...... ...... ");
+}
+
+TEST_F(Rendering, ClipMaskAndBlending) {
+    scene->addChild(make<Quad>(6, 4, 0x0000FF));
+    const auto masked = scene->addChild(make<Sprite>());
+    masked->addChild(make<Quad>(6, 4, 0x00FF00));
+    masked->setMask(make<Image>(atlas.getTexture("f_C")));
+    const auto clipped = scene->addChild(make<Sprite>());
+    clipped->addChild(make<Quad>(6, 4, 0xFF0000));
+    clipped->setClipRect(Rect{2, 1, 3, 2});
+    clipped->setBlendMode(BlendMode::Add);
+    expectPicture("BBBBBB BBMMMB BGYMMB BGGBBB ");
+}
+
+TEST_F(Rendering, OneAtlasIsOneDrawCallAndAnEditedPageIsUploadedAgain) {
+    for (const char* name : {"f_a", "green", "f_b"}) scene->addChild(make<Image>(atlas.getTexture(name)));
+    expectPicture("RRGG.. RRGG.. BBWW.. BBWW.. ");
+    EXPECT_EQ(window.drawCalls(), 1);
+    atlas.texture()->page()->edit().setPixel(0, 0, Rgba::of(0xFFFFFF));
+    expectPicture("WRGG.. RRGG.. BBWW.. BBWW.. ");
+}
+
+TEST_F(Rendering, AStretchedEdgeHasNoDarkFringe) {
+    Bitmap edge(2, 1);
+    edge.setPixel(0, 0, Rgba::of(0xFFFFFF));
+    show(Texture::fromColor(6, 4, 0xFFFFFFFF));
+    scene->addChild(make<Image>(Texture::fromBitmap(edge)))->setSize(6, 4);
+    const Bitmap shot = window.screenshot();
+    for (int x = 0; x < 6; ++x) EXPECT_GE(shot.pixel(x, 1).r, 253);
+}
+
+TEST(Window, AFrameThatLooksLikeTheLastIsNotDrawn) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Loop loop;
+    Window window({.width = 200, .height = 200});
+    const auto quad = window.stage().addChild(make<Quad>(50, 50));
+    const auto unseen = window.stage().addChild(make<Quad>(50, 50));
+    unseen->setX(-100);
+    loop.advance(100);
+    const int drawn = window.framesDrawn();
+    unseen->setY(10);
+    loop.advance(100);
+    EXPECT_EQ(window.framesDrawn(), drawn);
+    quad->setColor(0xFF0000);
+    loop.advance(100);
+    EXPECT_EQ(window.framesDrawn(), drawn + 1);
+}
+
+TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {
+    const TempFolder folder;
+    const std::string path = folder.path() + "/picture.atf";
+    Bitmap(3, 2, Rgba::of(0xFF0000, 0.2)).savePng(path);
+    const std::string png = files::read(path).value();
+    const auto page = Texture::fromFile(png)->page();
+    page->releasePixels();
+    EXPECT_EQ(page->pixels().pixel(2, 1), (Rgba{51, 0, 0, 51}));
+
+    using namespace std::string_literals;
+    const std::string broken[] = {
+        "",
+        "GIF89a",
+        png.substr(0, 20),
+        png.substr(0, 45),
+        std::string(png).replace(16, 8, "\0\0\x1F\0\0\0\x1F\0"s),
+        "\xFF\xD8\xFF\xE0\0\0"s,
+        "\xFF\xD8\xFF\xC0\0\x11\x08\xFF\xFF\xFF\xFF"s,
+        "RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2F\0\0\0\0"s,
+    };
+    for (const std::string& file : broken) EXPECT_THROW(Texture::fromFile(file), std::runtime_error);
+}
+
+TEST(Pictures, ABrokenDescriptorIsRefused) {
+    for (const char* xml : {"", "<TextureAtlas><Sub", "<font/>",
+                            R"(<TextureAtlas><SubTexture x="3" width="2" height="1"/></TextureAtlas>)",
+                            R"(<TextureAtlas><SubTexture width="nan" height="1"/></TextureAtlas>)"}) {
+        EXPECT_THROW(TextureAtlas(Texture::fromBitmap(quarters()), xml), std::runtime_error) << xml;
+    }
+}
+
+}  // namespace
+}  // namespace platform
