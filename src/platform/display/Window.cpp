@@ -28,10 +28,19 @@ struct VideoDriver {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) cannotOpen();
         SDL_StopTextInput();
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") keepLoaded();
     }
     ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoDriver(const VideoDriver&) = delete;
     VideoDriver& operator=(const VideoDriver&) = delete;
+
+    /// Tests and journeys open one window after another, and the GL driver is slow to load and leaks when unloaded.
+    static void keepLoaded() {
+        static bool isKept = false;
+        if (std::exchange(isKept, true)) return;
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
+    }
 };
 
 SDL_Window* createWindow(const WindowOptions& options) {

@@ -135,7 +135,7 @@ TEST(Window, AFrameThatLooksLikeTheLastIsNotDrawn) {
 
 TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {
     const TempFolder folder;
-    const std::string path = folder.path() + "/picture.atf";
+    const std::string path = folder / "picture.atf";
     Bitmap(3, 2, Rgba::of(0xFF0000, 0.2)).savePng(path);
     const std::string png = files::read(path).value();
     const auto page = Texture::fromFile(png)->page();
