@@ -6,8 +6,9 @@ namespace velmor {
 
 class AnimationManager;
 class Characters;
+class CombatLibrary;
+class GameLibrary;
 class GSound;
-class IGameLibrary;
 class IGameManager;
 class ILibrary;
 class IResource;
@@ -19,8 +20,8 @@ inline constexpr ManagerId<Characters> characters{"characters"};
 inline constexpr ManagerId<AnimationManager> animation{"animation"};
 inline constexpr ManagerId<GSound> sfx{"sfx"};
 inline constexpr ManagerId<GSound> music{"music"};
-inline constexpr ManagerId<IGameLibrary> gameLibrary{"gameLibrary"};
-inline constexpr ManagerId<IGameLibrary> combatLibrary{"combatLibrary"};
+inline constexpr ManagerId<GameLibrary> gameLibrary{"gameLibrary"};
+inline constexpr ManagerId<CombatLibrary> combatLibrary{"combatLibrary"};
 inline constexpr ManagerId<ILibrary> UILibrary{"UILibrary"};
 inline constexpr ManagerId<IGameManager> gameManager{"gameManager"};
 inline constexpr ManagerId<IResource> resource{"resource"};
@@ -35,8 +36,8 @@ public:
     static AnimationManager& animation() { return require(ManagerType::animation); }
     static GSound& sfx() { return require(ManagerType::sfx); }
     static GSound& music() { return require(ManagerType::music); }
-    static IGameLibrary& formationLibrary() { return require(ManagerType::gameLibrary); }
-    static IGameLibrary& combatLibrary() { return require(ManagerType::combatLibrary); }
+    static GameLibrary& formationLibrary() { return require(ManagerType::gameLibrary); }
+    static CombatLibrary& combatLibrary() { return require(ManagerType::combatLibrary); }
     static ILibrary& uiLibrary() { return require(ManagerType::UILibrary); }
     static IGameManager& gameManager() { return require(ManagerType::gameManager); }
     /// Null unless a build registers one.

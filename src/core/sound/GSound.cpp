@@ -7,14 +7,11 @@
 
 namespace velmor {
 
-using platform::Ref;
-using platform::SoundChannel;
-
-Ref<SoundChannel> GSound::playSound(const std::string& name, const Ref<platform::Sound>& sound, bool isLoop) {
+Ref<SoundChannel> GSound::playSound(const std::string& name, const Ref<Sound>& sound, bool isLoop) {
     Ref<SoundChannel> started = sound->play(vol_);
     if (!started) return nullptr;
 
-    listen(*started, platform::SOUND_COMPLETE, &GSound::onChannelEnd);
+    listen(*started, SOUND_COMPLETE, &GSound::onChannelEnd);
     for (Channel& earlier : channels_) {
         if (earlier.name == name) earlier.holdsName = false;
     }
@@ -48,7 +45,7 @@ std::vector<std::string> GSound::playing() const {
     return names;
 }
 
-void GSound::onChannelEnd(platform::Event& event) {
+void GSound::onChannelEnd(Event& event) {
     const auto found = std::find_if(channels_.begin(), channels_.end(),
                                     [&](const Channel& channel) { return channel.ls.get() == &event.target(); });
     const Channel ended = *found;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Platform.h"
 #include "platform/event/Owner.h"
-#include "platform/value/Ref.h"
 
 namespace platform {
 class Sound;
@@ -14,16 +14,16 @@ class SoundChannel;
 namespace velmor {
 
 /// Plays sounds under names, all at one volume. There is one for effects and one for music.
-class GSound : public platform::Owner {
+class GSound : public Owner {
 public:
     explicit GSound(double vol) : vol_(vol) {}
 
     /// A looping sound starts again at each end until it is stopped. The name now means this channel; an earlier one of
     /// that name plays on. Null when no channel is free.
-    platform::Ref<platform::SoundChannel> playSound(const std::string& name, const platform::Ref<platform::Sound>& sound,
+    Ref<SoundChannel> playSound(const std::string& name, const Ref<Sound>& sound,
                                                     bool isLoop);
     /// The channel that was stopped, or null when the name means none.
-    platform::Ref<platform::SoundChannel> stopSound(const std::string& name);
+    Ref<SoundChannel> stopSound(const std::string& name);
 
     /// From 0 to 1. At 0 the channels play on, unheard.
     double vol() const { return vol_; }
@@ -35,14 +35,14 @@ public:
 private:
     struct Channel {
         std::string name;
-        platform::Ref<platform::SoundChannel> ls;
-        platform::Ref<platform::Sound> so;
+        Ref<SoundChannel> ls;
+        Ref<Sound> so;
         bool isLoop = false;
         /// Whether `name` means this channel.
         bool holdsName = true;
     };
 
-    void onChannelEnd(platform::Event& event);
+    void onChannelEnd(Event& event);
 
     std::vector<Channel> channels_;
     double vol_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Platform.h"
 #include "platform/text/StyleSheet.h"
 #include "platform/text/TextFormat.h"
 
@@ -20,19 +21,19 @@ public:
     explicit CSSer(std::string_view styleSheet) : sheet_(styleSheet) {}
 
     /// Built once for each id, with the scale of that moment, and kept for the life of this object.
-    const platform::TextFormat& getFormat(std::string_view id);
+    const TextFormat& getFormat(std::string_view id);
     /// The unscaled format for a field that is styled by hand, which is left to the caller to apply. The style's
     /// `embedFonts` chooses between the field's bitmap font and the device font.
-    platform::TextFormat format(platform::TextField& field, std::string_view id) const;
+    TextFormat format(TextField& field, std::string_view id) const;
 
     double scale() const { return scale_; }
     void setScale(double scale) { scale_ = scale; }
 
 private:
-    const platform::StyleSheet::Style* findStyle(std::string_view id) const;
+    const StyleSheet::Style* findStyle(std::string_view id) const;
 
-    platform::StyleSheet sheet_;
-    std::map<std::string, platform::TextFormat, std::less<>> formats_;
+    StyleSheet sheet_;
+    std::map<std::string, TextFormat, std::less<>> formats_;
     double scale_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/Platform.h"
 #include "platform/text/ItemTable.h"
 
 namespace platform {
@@ -15,13 +16,13 @@ class Effecter {
 public:
     /// Items have `id`, `type` ("glow" or "shadow"), `color`, `blurX`, `blurY`, `strength`, `quality` and `alpha`; a
     /// shadow also has `angle` and `distance`.
-    void initFormXML(std::string_view itemTable) { effects_ = platform::ItemTable(itemTable); }
+    void initFormXML(std::string_view itemTable) { effects_ = ItemTable(itemTable); }
 
     /// Replaces the target's filter. An unknown id or type changes nothing.
-    void useEffect(platform::TextField& target, std::string_view effectId) const;
+    void useEffect(TextField& target, std::string_view effectId) const;
 
 private:
-    platform::ItemTable effects_;
+    ItemTable effects_;
 };
 
 }  // namespace velmor

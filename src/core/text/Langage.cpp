@@ -1,5 +1,6 @@
 #include "core/text/Langage.h"
 
+#include "core/Manager.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/value/Text.h"
 
@@ -8,16 +9,16 @@ namespace velmor {
 std::string Langage::getCharacter(TextId id) const {
     const auto found = texts_->find(id.value);
     if (found != texts_->end()) return found->second;
-    platform::reportMissing("text", std::to_string(id.value));
+    reportMissing("text", std::to_string(id.value));
     return {};
 }
 
-std::string Langage::replaceArr(TextId id, const std::vector<platform::Value>& args) const {
+std::string Langage::replaceArr(TextId id, const std::vector<Value>& args) const {
     return fill(getCharacter(id), args);
 }
 
-std::string Langage::fill(std::string_view text, const std::vector<platform::Value>& args) {
-    std::vector<std::string> pieces = platform::split(text, "{X}");
+std::string Langage::fill(std::string_view text, const std::vector<Value>& args) {
+    std::vector<std::string> pieces = split(text, "{X}");
     if (pieces.size() == 1) pieces.emplace_back();  // as if the text ended in a placeholder
 
     std::string filled = pieces.front();
@@ -26,6 +27,12 @@ std::string Langage::fill(std::string_view text, const std::vector<platform::Val
         filled += pieces[slot + 1];
     }
     return filled;
+}
+
+const Langage& installedLanguage() {
+    static const Langage none(make<TextTable>());
+    const Langage* installed = Manager::language();
+    return installed ? *installed : none;
 }
 
 }  // namespace velmor

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/value/Ref.h"
+#include "core/Platform.h"
 #include "platform/value/Value.h"
 
 namespace velmor {
@@ -16,7 +16,7 @@ using TextTable = std::unordered_map<int, std::string>;
 /// A text id, given as a number or as its decimal text.
 struct TextId {
     TextId(int id) : value(id) {}
-    TextId(const std::string& id) : value(platform::parseInt(id)) {}
+    TextId(const std::string& id) : value(parseInt(id)) {}
 
     int value;
 };
@@ -25,26 +25,37 @@ struct TextId {
 /// placeholder is followed by the first argument. An id that the table lacks is reported and reads as the empty text.
 class Langage {
 public:
-    explicit Langage(platform::Ref<const TextTable> texts) : texts_(std::move(texts)) {}
+    explicit Langage(Ref<const TextTable> texts) : texts_(std::move(texts)) {}
 
     bool hasCharacter(TextId id) const { return texts_->contains(id.value); }
     std::string getCharacter(TextId id) const;
 
     template <class... Args>
     std::string replaceKeywords(TextId id, const Args&... args) const {
-        return replaceArr(id, {platform::Value(args)...});
+        return replaceArr(id, {Value(args)...});
     }
-    std::string replaceArr(TextId id, const std::vector<platform::Value>& args) const;
+    std::string replaceArr(TextId id, const std::vector<Value>& args) const;
 
     template <class... Args>
     static std::string replaceStr(std::string_view text, const Args&... args) {
-        return fill(text, {platform::Value(args)...});
+        return fill(text, {Value(args)...});
     }
 
 private:
-    static std::string fill(std::string_view text, const std::vector<platform::Value>& args);
+    static std::string fill(std::string_view text, const std::vector<Value>& args);
 
-    platform::Ref<const TextTable> texts_;
+    Ref<const TextTable> texts_;
 };
+
+/// The installed table, and an empty one before there is any.
+const Langage& installedLanguage();
+
+/// The text of an id, with its placeholders filled: `tr(kTextNeedsLevel, level)`.
+template <class... Args>
+std::string tr(TextId id, const Args&... args) {
+    return installedLanguage().replaceKeywords(id, args...);
+}
+/// Without arguments the text comes as it stands.
+inline std::string tr(TextId id) { return installedLanguage().getCharacter(id); }
 
 }  // namespace velmor

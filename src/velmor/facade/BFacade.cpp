@@ -2,9 +2,13 @@
 
 #include "core/Manager.h"
 #include "core/animation/AnimationManager.h"
+#include "core/sound/GSound.h"
+#include "core/text/Characters.h"
 #include "velmor/Config.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/facade/Features.h"
+#include "velmor/library/CombatLibrary.h"
+#include "velmor/library/UILibrary.h"
 
 namespace velmor {
 
@@ -27,7 +31,14 @@ void BFacade::startup() {
 
 void BFacade::initFactory() {
     Factory& factory = Factory::getInstance();
+    const auto formationLibrary = make<GameLibrary>();
+    factory.createObj(ManagerType::characters, make<Characters>());
     factory.createObj(ManagerType::animation, make<AnimationManager>());
+    factory.createObj(ManagerType::sfx, make<GSound>(Config::SFX_VOL));
+    factory.createObj(ManagerType::music, make<GSound>(Config::DUB_VOL));
+    factory.createObj(ManagerType::gameLibrary, formationLibrary);
+    factory.createObj(ManagerType::combatLibrary, make<CombatLibrary>(formationLibrary));
+    factory.createObj(ManagerType::UILibrary, make<UILibrary>());
 }
 
 void BFacade::initService() {}

@@ -5,10 +5,14 @@
 namespace velmor {
 
 void addShellFeature(Facade&);
+void addTextFeature(Facade&);
+void addSoundFeature(Facade&);
 void addGiftFeature(Facade&);
 
 void addFeatures(Facade& facade) {
     addShellFeature(facade);
+    addTextFeature(facade);
+    addSoundFeature(facade);
     addGiftFeature(facade);
 }
 

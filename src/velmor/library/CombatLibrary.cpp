@@ -16,17 +16,17 @@ void CombatLibrary::purgeQueue() {
     isLoading_ = false;
 }
 
-platform::Ref<platform::Texture> CombatLibrary::getTexture(std::string_view name) const {
+Ref<Texture> CombatLibrary::getTexture(std::string_view name) const {
     const auto own = GameLibrary::getTexture(name);
     return own ? own : formation_->getTexture(name);
 }
 
-platform::Ref<platform::TextureAtlas> CombatLibrary::getTextureAtlas(std::string_view name) const {
+Ref<TextureAtlas> CombatLibrary::getTextureAtlas(std::string_view name) const {
     const auto own = GameLibrary::getTextureAtlas(name);
     return own ? own : formation_->getTextureAtlas(name);
 }
 
-platform::Ref<platform::Sound> CombatLibrary::getSound(std::string_view name) const {
+Ref<Sound> CombatLibrary::getSound(std::string_view name) const {
     const auto own = GameLibrary::getSound(name);
     return own ? own : formation_->getSound(name);
 }

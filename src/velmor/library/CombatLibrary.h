@@ -9,9 +9,9 @@ namespace velmor {
 class CombatLibrary : public GameLibrary {
 public:
     /// A batch has been loaded; the data is its id.
-    static constexpr platform::EventType<std::string> COMPLETE{"complete"};
+    static constexpr EventType<std::string> COMPLETE{"complete"};
 
-    explicit CombatLibrary(platform::Ref<const ILibrary> formationLibrary) : formation_(std::move(formationLibrary)) {}
+    explicit CombatLibrary(Ref<const ILibrary> formationLibrary) : formation_(std::move(formationLibrary)) {}
 
     /// Loads the files after the batches before them. A batch without files, or with an empty path, is dropped whole
     /// and never completes.
@@ -22,9 +22,9 @@ public:
     /// Also forgets the batches, so that the next fight's start at once.
     void purgeQueue() override;
 
-    platform::Ref<platform::Texture> getTexture(std::string_view name) const override;
-    platform::Ref<platform::TextureAtlas> getTextureAtlas(std::string_view name) const override;
-    platform::Ref<platform::Sound> getSound(std::string_view name) const override;
+    Ref<Texture> getTexture(std::string_view name) const override;
+    Ref<TextureAtlas> getTextureAtlas(std::string_view name) const override;
+    Ref<Sound> getSound(std::string_view name) const override;
 
 private:
     struct Batch {
@@ -35,7 +35,7 @@ private:
     void startNextBatch();
     void finishBatch(const std::string& id);
 
-    platform::Ref<const ILibrary> formation_;
+    Ref<const ILibrary> formation_;
     std::deque<Batch> batches_;  // those that wait
     bool isLoading_ = false;
 };

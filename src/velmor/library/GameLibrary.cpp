@@ -6,9 +6,9 @@ namespace velmor {
 
 GameLibrary::Resource GameLibrary::getResource(const std::string& id, const std::string& file,
                                                const std::string& description,
-                                               platform::Callback<const Resource&> onLoaded) {
+                                               Callback<const Resource&> onLoaded) {
     if (file.empty()) {
-        platform::trace("the address of " + id + " is empty");
+        trace("the address of " + id + " is empty");
         return {};
     }
     if (Resource loaded = findResource(id); !std::holds_alternative<std::monostate>(loaded)) return loaded;
@@ -16,7 +16,7 @@ GameLibrary::Resource GameLibrary::getResource(const std::string& id, const std:
     const auto [pending, isNew] = waiting_.try_emplace(id);
     pending->second.push_back(std::move(onLoaded));
     if (isNew) {
-        std::vector<platform::AssetFile> files{{file, id}};
+        std::vector<AssetFile> files{{file, id}};
         if (!description.empty()) files.push_back({description, id});
         load(std::move(files), owned([this, id](double progress) {
                  if (progress == 1) finishResource(id);

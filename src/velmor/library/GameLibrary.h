@@ -11,15 +11,15 @@ namespace velmor {
 class GameLibrary : public ILibrary {
 public:
     /// Holds `std::monostate` for no asset.
-    using Resource = std::variant<std::monostate, platform::Ref<platform::Texture>,
-                                  platform::Ref<platform::TextureAtlas>, platform::Ref<platform::Sound>>;
+    using Resource = std::variant<std::monostate, Ref<Texture>,
+                                  Ref<TextureAtlas>, Ref<Sound>>;
 
-    platform::Ref<platform::Texture> getLibrary(std::string_view name) const override { return getTexture(name); }
+    Ref<Texture> getLibrary(std::string_view name) const override { return getTexture(name); }
 
     /// The asset `id` if it is loaded. Otherwise none, and `onLoaded` gets it once `file` (a picture, with its
     /// `description` for an atlas, or a sound) has been loaded under that id. Callers of one id share a load.
     Resource getResource(const std::string& id, const std::string& file, const std::string& description = {},
-                         platform::Callback<const Resource&> onLoaded = {});
+                         Callback<const Resource&> onLoaded = {});
 
     void purgeQueue() override;
 
@@ -27,7 +27,7 @@ private:
     Resource findResource(std::string_view id) const;
     void finishResource(const std::string& id);
 
-    std::map<std::string, std::vector<platform::Callback<const Resource&>>> waiting_;  // by asset id
+    std::map<std::string, std::vector<Callback<const Resource&>>> waiting_;  // by asset id
 };
 
 }  // namespace velmor

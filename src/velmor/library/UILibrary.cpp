@@ -4,15 +4,15 @@
 
 namespace velmor {
 
-platform::Ref<platform::Texture> UILibrary::getLibrary(std::string_view name) const {
+Ref<Texture> UILibrary::getLibrary(std::string_view name) const {
     auto texture = getTexture(name);
-    if (!texture) platform::reportMissing("texture", name);
+    if (!texture) reportMissing("texture", name);
     return texture;
 }
 
-platform::Ref<platform::Sound> UILibrary::getSound(std::string_view name) const {
+Ref<Sound> UILibrary::getSound(std::string_view name) const {
     auto sound = ILibrary::getSound(name);
-    if (!sound) platform::reportMissing("sound", name);
+    if (!sound) reportMissing("sound", name);
     return sound;
 }
 

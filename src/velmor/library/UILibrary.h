@@ -10,8 +10,8 @@ class UILibrary : public ILibrary {
 public:
     UILibrary() { setVerbose(true); }
 
-    platform::Ref<platform::Texture> getLibrary(std::string_view name) const override;
-    platform::Ref<platform::Sound> getSound(std::string_view name) const override;
+    Ref<Texture> getLibrary(std::string_view name) const override;
+    Ref<Sound> getSound(std::string_view name) const override;
 };
 
 }  // namespace velmor

@@ -1,0 +1,101 @@
+#include "platform/assets/AssetLoad.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/audio/Sound.h"
+#include "platform/device/Device.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/loop/Diagnostics.h"
+#include "platform/storage/Files.h"
+#include "platform/text/BitmapFont.h"
+
+namespace platform {
+namespace {
+
+/// A frame stops loading once it has read this much. A measure of bytes, unlike one of time, makes runs repeatable.
+constexpr std::size_t kBytesPerFrame = 64 * 1024;
+
+enum class Kind { AtlasDescriptor, FontDescriptor, Picture, Sound, Other };
+
+Kind kindOf(std::string_view path) {
+    static constexpr std::pair<std::string_view, Kind> kExtensions[] = {
+        {".xml", Kind::AtlasDescriptor}, {".fnt", Kind::FontDescriptor}, {".png", Kind::Picture},
+        {".jpg", Kind::Picture},         {".atf", Kind::Picture},        {".mp3", Kind::Sound},
+    };
+    for (const auto& [extension, kind] : kExtensions) {
+        if (path.ends_with(extension)) return kind;
+    }
+    return Kind::Other;
+}
+
+bool isDescriptor(const AssetFile& file) {
+    const Kind kind = kindOf(file.path);
+    return kind == Kind::AtlasDescriptor || kind == Kind::FontDescriptor;
+}
+
+std::string readFile(const std::string& path) {
+    auto content = files::read(path.starts_with('/') ? path : files::join(Device::current().appFolder(), path));
+    if (!content) throw std::runtime_error("cannot be read");
+    return std::move(*content);
+}
+
+}  // namespace
+
+std::string assetNameOf(std::string_view path) {
+    path.remove_prefix(path.rfind('/') + 1);
+    return std::string(path.substr(0, path.rfind('.')));
+}
+
+AssetLoad::AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, bool verbose)
+    : files_(std::move(files)), onProgress_(std::move(onProgress)), verbose_(verbose) {
+    // Descriptors go first, so that a picture knows on arrival what it is part of.
+    std::stable_partition(files_.begin(), files_.end(), isDescriptor);
+}
+
+void AssetLoad::continueInto(AssetStore& store) {
+    for (std::size_t bytes = 0; !isDone() && bytes < kBytesPerFrame;) {
+        const AssetFile& file = files_[next_++];
+        try {
+            bytes += loadFile(file, store);
+            if (verbose_) trace("loaded " + file.path);
+        } catch (const std::runtime_error& error) {
+            const char* what = kindOf(file.path) == Kind::Sound ? "sound" : "texture";
+            reportMissing(what, fmt::format("{} ({})", file.path, error.what()));
+        }
+    }
+}
+
+void AssetLoad::reportProgress() const {
+    onProgress_(isDone() ? 1 : static_cast<double>(next_) / static_cast<double>(files_.size()));
+}
+
+std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
+    const std::string content = readFile(file.path);
+    switch (kindOf(file.path)) {
+        case Kind::AtlasDescriptor: descriptors_[file.name] = {file.name, content}; break;
+        case Kind::FontDescriptor:
+            descriptors_.insert_or_assign(assetNameOf(BitmapFont::pictureFile(content)),
+                                          Descriptor{file.name, content, true});
+            break;
+        case Kind::Picture: addPicture(file.name, Texture::fromFile(content), store); break;
+        case Kind::Sound: store.addSound(file.name, make<Sound>(content)); break;
+        case Kind::Other: break;
+    }
+    return content.size();
+}
+
+void AssetLoad::addPicture(const std::string& name, Ref<Texture> picture, AssetStore& store) {
+    const auto found = descriptors_.find(name);
+    if (found == descriptors_.end()) {
+        store.addTexture(name, std::move(picture));
+    } else if (const Descriptor& descriptor = found->second; descriptor.isFont) {
+        store.addBitmapFont(descriptor.name, make<BitmapFont>(picture, descriptor.xml));
+    } else {
+        store.addTextureAtlas(name, make<TextureAtlas>(std::move(picture), descriptor.xml));
+    }
+}
+
+}  // namespace platform
