@@ -1,0 +1,89 @@
+#include "platform/assets/AssetStore.h"
+
+#include "platform/display/Texture.h"
+#include "platform/loop/Loop.h"
+#include "platform/text/Fonts.h"
+#include "support/TestAssets.h"
+#include "support/TestDevice.h"
+
+namespace platform {
+namespace {
+
+class AssetStoreTest : public testing::Test {
+protected:
+    void queue(const std::string& name, const std::string& content) {
+        files::write(files::join(device.appFolder(), "assets/" + name), content);
+        store.enqueue("assets/" + name);
+    }
+    void startLoad() {
+        store.loadQueue(detached([this](double done) { progress.push_back(done); }));
+    }
+
+    Loop loop;
+    TestDevice device;
+    MissingLog missing;
+    AssetStore store;
+    std::vector<double> progress;
+};
+
+TEST_F(AssetStoreTest, MakesTexturesAtlasesFontsAndSoundsFromFilesInAnyOrder) {
+    queue("fx.atf", pictureFile(4, 4));
+    queue("fx.xml", atlasFile({"step_B", "step_a", "other"}));
+    queue("step_c.png", pictureFile(3, 2));
+    queue("digits_0.png", pictureFile(8, 8));
+    queue("digits.fnt",
+          "<font><info size='8'/><common lineHeight='8'/><pages><page file='digits_0.png'/></pages></font>");
+    queue("click.mp3", soundFile(50));
+    queue("font.css", "");
+    startLoad();
+    EXPECT_TRUE(progress.empty());
+    loop.advance(200);
+
+    EXPECT_EQ(progress, std::vector{1.0});
+    EXPECT_TRUE(missing.entries.empty());
+    EXPECT_TRUE(store.getTextureAtlas("fx") && store.getTexture("other") && store.getSound("click"));
+    EXPECT_FALSE(store.getTexture("fx") || store.getTexture("digits_0"));
+    EXPECT_TRUE(fonts::bitmapFont("digits"));
+    std::string frames;
+    for (const auto& frame : store.getTextures("step_")) frames += frame->name() + " ";
+    EXPECT_EQ(frames, "step_a step_B step_c ");
+
+    const auto shown = store.getTexture("step_c");
+    store.purge();
+    EXPECT_FALSE(store.getTexture("other") || store.getSound("click") || fonts::bitmapFont("digits"));
+    EXPECT_EQ(shown->width(), 3);
+}
+
+TEST_F(AssetStoreTest, ReportsMissingAndBrokenFilesAndStillFinishes) {
+    store.enqueue("assets/nowhere.png");
+    queue("cut.png", pictureFile(64, 64).substr(0, 40));
+    queue("noise.mp3", "this is no sound");
+    queue("bad.xml", "<TextureAtlas><SubTexture");
+    queue("bad.atf", pictureFile(2, 2));
+    queue("bad.fnt", "<font");
+    queue("good.png", pictureFile(2, 2));
+    startLoad();
+    loop.advance(200);
+
+    EXPECT_EQ(progress, std::vector{1.0});
+    EXPECT_EQ(missing.entries.size(), 5u);
+    EXPECT_EQ(store.getTextures("").size(), 1u);
+}
+
+TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(1000));
+    startLoad();
+    loop.step();
+    loop.step();
+    store.purgeQueue();
+    loop.advance(200);
+    EXPECT_EQ(progress, (std::vector{0.25, 0.5}));
+    EXPECT_FALSE(store.getSound("c"));
+
+    startLoad();  // even an empty queue finishes
+    loop.advance(200);
+    EXPECT_EQ(progress, (std::vector{0.25, 0.5, 1.0}));
+}
+
+}  // namespace
+}  // namespace platform
