@@ -1,13 +1,12 @@
 #include "core/text/Effecter.h"
 
+#include "core/utils/FilterUtils.h"
 #include "platform/text/TextField.h"
 
 namespace velmor {
 namespace {
 
-int qualityOf(std::string_view name) {
-    return name == "low" ? 1 : name == "medium" ? 2 : name == "hight" ? 3 : 0;
-}
+int qualityOf(std::string_view name) { return name == "low" ? 1 : name == "medium" ? 2 : name == "hight" ? 3 : 0; }
 
 }  // namespace
 
@@ -20,11 +19,12 @@ void Effecter::useEffect(TextField& target, std::string_view effectId) const {
     const std::uint32_t color = parseColor(text("color")).value_or(0);
     const int quality = qualityOf(text("quality"));
     if (text("type") == "glow") {
-        target.setFilter(
-            GlowFilter{color, number("alpha"), number("blurX"), number("blurY"), number("strength"), quality});
+        target.setFilter(FilterUtils::getGlowBitmapFilter(color, number("blurX"), number("blurY"), number("strength"),
+                                                          quality, number("alpha")));
     } else if (text("type") == "shadow") {
-        target.setFilter(DropShadowFilter{number("distance"), number("angle"), color, number("alpha"), number("blurX"),
-                                          number("blurY"), number("strength"), quality});
+        target.setFilter(FilterUtils::getShadowBitmapFilter(color, number("angle"), number("blurX"), number("blurY"),
+                                                            number("distance"), number("strength"), quality,
+                                                            number("alpha")));
     }
 }
 
