@@ -23,7 +23,6 @@ constexpr int kSmallestSide = 160;
 struct VideoDriver {
     explicit VideoDriver(bool headless) {
         if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -86,7 +85,10 @@ public:
 
 Window::Window(WindowOptions options)
     : options_(std::move(options)), size_{static_cast<double>(options_.width), static_cast<double>(options_.height)} {
-    if (options_.headless) return;
+    if (options_.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        return;
+    }
     open();
     followSize();
     stage_->setKeyboard(this);
