@@ -7,6 +7,7 @@
 
 #include "core/Platform.h"
 #include "platform/mvc/Notification.h"
+#include "velmor/module/staticData/NickNameList.h"
 
 namespace velmor {
 
@@ -50,7 +51,7 @@ namespace route {
 struct RegisterRole {
     std::string token;
     int serverID = 0;
-    std::vector<std::string> nickNameList;
+    model::NickNameList nickNameList;
 };
 
 struct EquipUpgrade {

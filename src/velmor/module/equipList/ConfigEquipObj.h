@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "velmor/module/ConfigTable.h"
 #include "velmor/module/card/StatColumns.h"
 
 namespace velmor::model {
 
 /// An equipment definition: one row of equipment.dat.
-struct ConfigEquipObj : StatColumns {
+class ConfigEquipObj : public StatColumns {
+public:
+    static Table<ConfigEquipObj> table();
+
     int BaseId = 0;
     int Name = 0;  ///< A text id, as is `Desc`.
     int Desc = 0;

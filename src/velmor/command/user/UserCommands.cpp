@@ -1,0 +1,42 @@
+#include "velmor/command/user/UserCommands.h"
+
+#include "core/text/Langage.h"
+#include "velmor/events/AlertEvent.h"
+#include "velmor/events/EnterType.h"
+#include "velmor/events/UserEvent.h"
+#include "velmor/module/gameTime/GameTimer.h"
+#include "velmor/module/role/Role.h"
+#include "velmor/module/server/Server.h"
+#include "velmor/module/staticData/StaticData.h"
+#include "velmor/module/user/User.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kTextNoServers = 3002;
+
+}  // namespace
+
+void UpdateRoleDataCommand::execute(const Value& section) {
+    if (const auto player = proxy<model::User>().playerRoleObj()) proxy<model::Role>().updateRoleObj(*player, section);
+}
+
+void UpdateDayDataCommand::execute(const Value& section) {
+    proxy<model::User>().updateData(section["base"]);
+    send(UPDATE_ELITE_DATA, section["barrier"]);
+}
+
+void InitServerListCommand::execute(const Value& reply) {
+    const Ref<model::CoefObj> limits = proxy<model::StaticData>().getCoefObj("ServerState");
+    if (!limits) throw model::DataFault("coef.dat has no row ServerState");
+
+    auto& servers = proxy<model::Server>();
+    servers.reset(reply, *limits, proxy<model::GameTimer>().serverTime());
+    if (servers.serverList().empty()) {
+        showAlert({AlertEvent::WARNING_TIPS, tr(kTextNoServers)});
+    } else {
+        enter(EnterType::SERVERLIST);
+    }
+}
+
+}  // namespace velmor
