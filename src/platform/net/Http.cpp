@@ -114,6 +114,7 @@ Subscription Client::start(const Ref<Transfer>& transfer) {
     if (curl_multi_add_handle(multi_.get(), transfer->handle.get()) != CURLM_OK) {
         finish(transfer->handle.get(), CURLE_FAILED_INIT);
     }
+    pump();  // the connection need not wait for the next frame
     return Subscription(Ref<bool>(transfer, &transfer->active));
 }
 

@@ -34,14 +34,21 @@ struct Reply {
 /// Gets the reply, or null when the transport failed. A call that the server refuses does not call back.
 using ReplyCallback = platform::Callback<const Reply*>;
 
+enum class NoReply {
+    blocked,  ///< By its pre-check.
+    dropped,  ///< Never sent: the same method is pending, or it is an error report on a desktop run.
+    refused,  ///< By the server, with a result other than 0.
+    failed    ///< No usable answer came.
+};
+
 /// One call of a gateway method. While a call of the same method is pending, another is dropped.
 struct WebRequest {
     std::string_view protocol;  ///< One of `Protocol_AMF`.
     platform::Value::List data;
     ReplyCallback callback;
     bool isLoading = false;  ///< Whether the busy popup shows meanwhile.
-    /// Runs when the call ends without a reply: blocked by its pre-check, dropped, refused or failed.
-    platform::Callback<> onNoReply;
+    /// Runs once the call has ended without a reply, and never inside the request.
+    platform::Callback<NoReply> onNoReply;
 };
 
 /// A callback for successful replies only. The handler takes the reply's data or nothing:

@@ -5,6 +5,10 @@
 #include "core/sound/GSound.h"
 #include "core/text/Characters.h"
 #include "velmor/Config.h"
+#include "velmor/BuildSettings.h"
+#include "service/Service_AMF.h"
+#include "service/Service_SOCKET.h"
+#include "velmor/module/net/AMF_Module.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/facade/Features.h"
 #include "velmor/library/CombatLibrary.h"
@@ -41,6 +45,17 @@ void BFacade::initFactory() {
     factory.createObj(ManagerType::UILibrary, make<UILibrary>());
 }
 
-void BFacade::initService() {}
+void BFacade::initService() {
+    Packer::MD5_KEY = build::kPacketKey;
+    IService& socket = Factory::getInstance().createObj(ManagerType::socket, make<Service_SOCKET>());
+    listen(socket, ServiceEvent::SYNC, [](const Packet& packet) { send(SOCKET_RESULT, packet); });
+    listen(socket, ServiceEvent::SUCCESS, [] { send(ASK_SOCKET_LOGIN); });
+
+    IService& amf = Factory::getInstance().createObj(ManagerType::amf, make<Service_AMF>());
+    listen(amf, ServiceEvent::AMF_RESULT, [](const Value& envelope) { send(WEB_RESULT, envelope); });
+    listen(amf, ServiceEvent::AMF_FAULT, [](const std::string& method) { proxy<model::AMF_Module>().fail(method); });
+    listen(amf, ServiceEvent::AMF_ERROR, [] { proxy<model::AMF_Module>().removeAll(); });
+    amf.connect(Config::LIVE_AMF_URL);
+}
 
 }  // namespace velmor

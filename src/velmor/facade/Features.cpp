@@ -5,12 +5,14 @@
 namespace velmor {
 
 void addShellFeature(Facade&);
+void addNetFeature(Facade&);
 void addTextFeature(Facade&);
 void addSoundFeature(Facade&);
 void addGiftFeature(Facade&);
 
 void addFeatures(Facade& facade) {
     addShellFeature(facade);
+    addNetFeature(facade);
     addTextFeature(facade);
     addSoundFeature(facade);
     addGiftFeature(facade);

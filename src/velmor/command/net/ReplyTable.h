@@ -32,6 +32,10 @@ public:
 
     Reply handle(std::string_view method, const platform::Value& data) const;
 
+    /// The two sections that go to a model and not to a command: "role" while the player fights, and "newEmail".
+    Handler deferRoleSection;
+    Handler applyNewEmail;
+
 private:
     using Row = std::function<std::optional<platform::Notification>(const platform::Value&)>;
 
