@@ -131,7 +131,7 @@ LinearLayout verticalLayout(const LinearOptions& options) {
     return linearLayout(LinearLayout::Direction::Vertical, options);
 }
 
-Size measure(const GroupLayout& layout, std::span<const LayoutItem> items) {
+Size measureLayout(const GroupLayout& layout, std::span<const LayoutItem> items) {
     if (const auto* linear = std::get_if<LinearLayout>(&layout)) return Line(*linear).measure(items);
     Size size;
     for (const LayoutItem& item : items) {
@@ -141,7 +141,7 @@ Size measure(const GroupLayout& layout, std::span<const LayoutItem> items) {
     return size;
 }
 
-void arrange(const GroupLayout& layout, std::span<LayoutItem> items, Size group) {
+void arrangeLayout(const GroupLayout& layout, std::span<LayoutItem> items, Size group) {
     if (const auto* linear = std::get_if<LinearLayout>(&layout)) {
         const Line line(*linear);
         double position = line.start(line.measure(items).*line.main.extent, group);

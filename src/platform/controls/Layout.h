@@ -68,9 +68,9 @@ struct LayoutItem {
 };
 
 /// The size that the items need.
-Size measure(const GroupLayout& layout, std::span<const LayoutItem> items);
+Size measureLayout(const GroupLayout& layout, std::span<const LayoutItem> items);
 /// Moves, and may resize, the items' boxes to their places in a group of that size.
-void arrange(const GroupLayout& layout, std::span<LayoutItem> items, Size group);
+void arrangeLayout(const GroupLayout& layout, std::span<LayoutItem> items, Size group);
 
 /// The places of any number of equal cells, each found without visiting the others.
 class CellGrid {

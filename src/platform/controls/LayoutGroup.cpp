@@ -77,8 +77,8 @@ void LayoutGroup::placeChildren() {
     // The children have just reported the sizes that are used here.
     takeInvalid(Dirty::Layout);
 
-    setMeasuredSize(measure(layout_, items));
-    arrange(layout_, items, box());
+    setMeasuredSize(measureLayout(layout_, items));
+    arrangeLayout(layout_, items, box());
     for (std::size_t i = 0; i < items.size(); ++i) fit(*placed[i], items[i].box);
     placing_ = false;
 }

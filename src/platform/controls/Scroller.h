@@ -7,6 +7,10 @@
 namespace platform {
 
 class Quad;
+struct Wheel;
+
+/// What a scroller holds has taken a new size.
+inline constexpr EventType<> CONTENT_RESIZE{"contentResize"};
 
 /// A window onto content larger than itself, moved by dragging, by a flick's inertia and by the wheel. A drag that
 /// scrolls cancels the touch of whatever it began on. Without a size of its own it is as large as its content.
@@ -30,6 +34,9 @@ public:
 
     DisplayObject* hitTest(Point local) override;
 
+    /// Whether a scroller has taken this touch over. What lies around that scroller still hears it, and must not act.
+    static bool isScrolling(const Touch& touch);
+
 protected:
     /// What is moved and clipped. A subclass puts its children here.
     Control& content() const { return *content_; }
@@ -46,7 +53,8 @@ private:
     void beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
     void endTouch(const Touch& touch);
-    void onWheel(Event& event, double notches);
+    void onWheel(Event& event, const Wheel& wheel);
+    void capture();
     void startMotion();
     void move(double seconds);
     void drawScrollBar();
@@ -58,7 +66,7 @@ private:
     Size contentSize_;
     Point touchStart_;
     bool touched_ = false;
-    bool showsBar_ = true;
+    bool captured_ = false;
     ScrollAxis* dragged_ = nullptr;
     Subscription motion_;
 };

@@ -1,0 +1,37 @@
+#include "velmor/ui/base/ListItemRendererA.h"
+
+#include <algorithm>
+
+#include "component/ComponentFactory.h"
+
+namespace velmor::ui {
+namespace {
+
+constexpr Rect kSkinGrid{30, 0, 60, 73};
+constexpr double kLabelInset = 10;
+/// The window's frame covers this much of a tab.
+constexpr double kCoveredWidth = 18;
+
+}  // namespace
+
+ListItemRendererA::ListItemRendererA(double w)
+    : GListItem(w, 0),
+      skin_(addChild(getScale9Image("button_a_up_btn", kSkinGrid, w))),
+      label_(addChild(getLabel(), {.left = kLabelInset, .verticalCenter = 0})) {
+    setHeight(skin_->height());
+}
+
+void ListItemRendererA::drawItem(const Ref<NavRow>& row) {
+    setName(row->name);
+    label_->setText(row->label);
+}
+
+void ListItemRendererA::drawSelection() {
+    skin_->setTexture(getTexture(isSelected() ? "button_a_selected_btn" : "button_a_up_btn"));
+    label_->setTextFormat(BitmapFontFormatUtil::getTextFormat(isSelected() ? "g_font1004_l" : "g_font1010_l"));
+    const double room = box().width - kLabelInset - kCoveredWidth;
+    label_->setScale(room / std::max(room, label_->localBounds().width));
+    invalidate(Dirty::Layout);
+}
+
+}  // namespace velmor::ui
