@@ -27,7 +27,7 @@ void GButton::onTrigger(ButtonHandler handler) {
 
 void GButton::announceTrigger() {
     if (!closeSfx_ && !clickPause.isActive()) {
-        bubble(PLAY_SFX, {.name = kClickSound, .sfx = Manager::uiLibrary().getSound(kClickSound)});
+        bubble(SoundEvent::PlaySfx, {kClickSound, Manager::uiLibrary().getSound(kClickSound)});
         clickPause = Loop::current().after(kClickPauseMilliseconds, [] {});
     }
     bubble(BUTTON_TRIGGER);
