@@ -27,4 +27,11 @@ std::optional<std::string> readByte(const std::string& folder, std::string_view 
     return files::read(files::join(folder, name));
 }
 
+std::optional<std::string> readText(const std::string& path) {
+    constexpr std::string_view kByteOrderMark = "\uFEFF";
+    std::optional<std::string> text = files::read(path);
+    if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    return text;
+}
+
 }  // namespace velmor::FileUtil

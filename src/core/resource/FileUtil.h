@@ -17,5 +17,7 @@ void writeByte(const std::string& path, std::string_view bytes);
 
 /// Nothing when the folder has no such file.
 std::optional<std::string> readByte(const std::string& folder, std::string_view name);
+/// The text of a UTF-8 file without its byte-order mark, or nothing when it cannot be read.
+std::optional<std::string> readText(const std::string& path);
 
 }  // namespace velmor::FileUtil

@@ -156,7 +156,8 @@ void Client::runCallbacks() {
         if (transfer->isWanted()) Loop::current().guarded([&] { reportProgress(*transfer); });
         if (!transfer->finished) continue;
         std::erase(transfers_, transfer);
-        if (std::exchange(transfer->active, false)) Loop::current().guarded([&] { transfer->done(transfer->response); });
+        if (std::exchange(transfer->active, false))
+            Loop::current().guarded([&] { transfer->done(transfer->response); });
     }
 }
 
@@ -194,10 +195,14 @@ Subscription post(const std::string& url, std::string_view contentType, std::str
     return client.start(transfer);
 }
 
-Subscription postForm(const std::string& url, const Form& fields, Done done) {
+std::string encodeForm(const Form& fields) {
     std::string body;
     for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
-    return post(url, "application/x-www-form-urlencoded", body, std::move(done));
+    return body;
+}
+
+Subscription postForm(const std::string& url, const Form& fields, Done done) {
+    return post(url, "application/x-www-form-urlencoded", encodeForm(fields), std::move(done));
 }
 
 }  // namespace platform::http

@@ -28,6 +28,9 @@ struct Progress {
 using Done = Callback<const Response&>;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
+/// As the body of a form, or the query of an address.
+std::string encodeForm(const Form& fields);
+
 /// `progress` is heard at most once a frame, when more of the body has arrived.
 Subscription get(const std::string& url, Done done, Callback<const Progress&> progress = {});
 Subscription post(const std::string& url, std::string_view contentType, std::string_view body, Done done);

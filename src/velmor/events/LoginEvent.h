@@ -6,6 +6,7 @@
 #include "platform/event/Callback.h"
 #include "platform/mvc/Notification.h"
 #include "platform/value/Value.h"
+#include "velmor/module/net/Protocol_AMF.h"
 
 /// The notifications of the road from launch to the hall.
 namespace velmor {
@@ -34,6 +35,7 @@ inline constexpr Topic<UserLogin> USER_LOGIN{"UserLoginCommand"};
 inline constexpr Topic<AccountLogin> INIT_USER_INFO{"InitUserInfoCommand"};
 inline constexpr Topic<> LOAD_ASSETS{"LoadAssetsCommand"};
 inline constexpr Topic<ServerLogin> SERVER_LOGIN{"ServerLoginCommand"};
+inline constexpr Topic<Value> ROLE_LOGIN{Protocol_AMF::roleLogin};
 inline constexpr Topic<> ROLE_LEAVE{"RoleLeaveCommand"};
 
 }  // namespace velmor

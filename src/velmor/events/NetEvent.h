@@ -49,6 +49,9 @@ struct WebRequest {
     bool isLoading = false;  ///< Whether the busy popup shows meanwhile.
     /// Runs once the call has ended without a reply, and never inside the request.
     platform::Callback<NoReply> onNoReply;
+    /// For a call without which the game cannot go on: whatever goes wrong shows an alert, and this runs when the
+    /// player has closed it.
+    platform::Callback<> onRetry;
 };
 
 /// A callback for successful replies only. The handler takes the reply's data or nothing:

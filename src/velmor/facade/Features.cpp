@@ -9,6 +9,7 @@ void addNetFeature(Facade&);
 void addTextFeature(Facade&);
 void addSoundFeature(Facade&);
 void addGiftFeature(Facade&);
+void addPayFeature(Facade&);
 
 void addFeatures(Facade& facade) {
     addShellFeature(facade);
@@ -16,6 +17,7 @@ void addFeatures(Facade& facade) {
     addTextFeature(facade);
     addSoundFeature(facade);
     addGiftFeature(facade);
+    addPayFeature(facade);
 }
 
 }  // namespace velmor

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "velmor/login/Loginer.h"
 
 namespace platform {
@@ -9,6 +7,8 @@ struct ChannelAnswer;
 }
 
 namespace velmor {
+
+struct Reply;
 
 /// Signs in through the channel, and asks the game server whose account the channel's ticket is.
 class Login_QN : public Loginer {
@@ -25,7 +25,7 @@ public:
 private:
     void onChannelAnswer(const ChannelAnswer& answer);
     void onLoginAnswer(int code);
-    void onUserInfo(const std::optional<Value>& reply);
+    void onUserInfo(const Reply* reply);
 
     std::string sid_;
 };

@@ -3,9 +3,11 @@
 namespace devserver {
 
 // Each is defined in the file of its name.
+void addConfigService(Services&);
 
 Services allServices() {
     Services services;
+    addConfigService(services);
     return services;
 }
 

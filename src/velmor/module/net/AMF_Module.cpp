@@ -28,6 +28,7 @@ struct AMF_Module::PendingCall {
     Value::List request_data;
     ReplyCallback callback;
     Callback<NoReply> onNoReply;
+    Callback<> onRetry;
     bool isLoading = false;
     Value result_data;
     Subscription transfer;
@@ -37,8 +38,8 @@ struct AMF_Module::PendingCall {
 void AMF_Module::request(const WebRequest& request) {
     if (isRrequesting(request.protocol)) return reportUnsent(request, NoReply::dropped);
 
-    const auto call = make<PendingCall>(
-        PendingCall{std::string(request.protocol), request.data, request.callback, request.onNoReply, request.isLoading});
+    const auto call = make<PendingCall>(PendingCall{std::string(request.protocol), request.data, request.callback,
+                                                    request.onNoReply, request.onRetry, request.isLoading});
     call->request_data.insert(call->request_data.begin(), request.protocol);
     call->transfer = service_->request(request.protocol, request.data);
     call->timeout = after(kTimeout, [this, protocol = call->protocol] { fail(protocol); });
@@ -52,7 +53,10 @@ void AMF_Module::result(const Value& envelope) {
     if (!call) return;
 
     call->result_data = envelope["data"];
-    if (const int result = envelope["result"].asInt()) return refuse(*call, result);
+    const int result = envelope["result"].asInt();
+    const bool wouldStallSilently = result < 0 || (result == 0 && call->result_data.isNone());
+    if (call->onRetry && wouldStallSilently) return fail(std::vector{call});
+    if (result != 0) return refuse(*call, result);
     succeed(*call, envelope);
 }
 
@@ -72,7 +76,7 @@ void AMF_Module::succeed(PendingCall& call, const Value& envelope) {
 
 void AMF_Module::refuse(PendingCall& call, int result) {
     const AlertKind kind = result == kTextSessionLost ? AlertEvent::EXIT : AlertEvent::WARNING_TIPS;
-    if (result > 0) guarded([&] { showAlert({kind, tr(result)}); });
+    if (result > 0) guarded([&] { showAlert({.kind = kind, .text = tr(result), .onLeave = call.onRetry}); });
     // Also for a call that did not count it up: its caller may have.
     guarded([] { send(NET_LOADING_REMOVE_VIEW); });
     forget(call);
@@ -91,7 +95,14 @@ void AMF_Module::removeAll() {
 
 void AMF_Module::fail(const std::vector<Ref<PendingCall>>& calls) {
     for (const auto& call : calls) guarded([&] { call->callback(nullptr); });
-    if (Manager::language()) guarded([] { showAlert({AlertEvent::WARNING_TIPS, tr(kTextNetworkFailed)}); });
+    const auto retryAll = owned([calls] {
+        for (const auto& call : calls) call->onRetry();
+    });
+    if (Manager::language()) {
+        guarded([&] {
+            showAlert({.kind = AlertEvent::WARNING_TIPS, .text = tr(kTextNetworkFailed), .onLeave = retryAll});
+        });
+    }
 
     const auto counted = std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call->isLoading; });
     for (int i = 0; i < counted || i == 0; ++i) guarded([] { send(NET_LOADING_REMOVE_VIEW); });
