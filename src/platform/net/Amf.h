@@ -10,7 +10,8 @@
 /// AMF values and the remoting envelopes that carry them.
 ///
 /// Objects, associative and mixed arrays and dictionaries read as maps (a class name is dropped), dense arrays and
-/// vectors as lists, dates as milliseconds since 1970 and XML as text.
+/// vectors as lists, dates as milliseconds since 1970 and XML as text. A list that begins with none is written as an
+/// array keyed from 1.
 namespace platform::amf {
 
 /// The bytes are cut short, malformed, cyclic, nested too deep, or stand for far more data than they are.

@@ -75,10 +75,22 @@ private:
     }
 
     void amf3Array(const Value::List& items) {
+        if (items.size() > 1 && items[0].isNone()) return amf3ArrayFromOne(items);
         mark(Amf3::Array);
         amf3Length(items.size());
         amf3Text("");
         for (const Value& item : items) amf3(item);
+    }
+
+    /// Without its element 0 an array has no dense part: every item goes under its index.
+    void amf3ArrayFromOne(const Value::List& items) {
+        mark(Amf3::Array);
+        amf3Length(0);
+        for (std::size_t index = 1; index < items.size(); ++index) {
+            amf3Text(std::to_string(index));
+            amf3(items[index]);
+        }
+        amf3Text("");
     }
 
     void amf3Object(const Value::Map& members) {

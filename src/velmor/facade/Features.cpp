@@ -8,6 +8,10 @@ void addShellFeature(Facade&);
 void addNetFeature(Facade&);
 void addTextFeature(Facade&);
 void addSoundFeature(Facade&);
+void addCardFeature(Facade&);
+void addItemFeature(Facade&);
+void addEquipmentFeature(Facade&);
+void addPreCheckFeature(Facade&);
 void addGiftFeature(Facade&);
 void addPayFeature(Facade&);
 
@@ -16,6 +20,10 @@ void addFeatures(Facade& facade) {
     addNetFeature(facade);
     addTextFeature(facade);
     addSoundFeature(facade);
+    addCardFeature(facade);
+    addItemFeature(facade);
+    addEquipmentFeature(facade);
+    addPreCheckFeature(facade);
     addGiftFeature(facade);
     addPayFeature(facade);
 }

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "velmor/module/ConfigTable.h"
+
 namespace velmor::model {
 
 /// A lasting effect, a captain skill or a passive skill: one row of buff.dat.
-struct BuffObj {
+class BuffObj {
+public:
+    static Table<BuffObj> table();
+
     int BaseId = 0;
     int Name = 0;  ///< A text id, as is `Desc`.
     int Desc = 0;

@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/value/Ref.h"
 #include "velmor/module/buffSkill/BuffObj.h"
+#include "velmor/module/ConfigTable.h"
 
 namespace velmor::model {
 
 /// What puts a buff on a fighter, with the clips shown meanwhile: one row of buffskill.dat. `MyEffect` plays
 /// `MyEffectTimes` times, then `MyEndEffect` loops while the buff lasts; either is absent when named "0".
-struct BuffSkillObj {
+class BuffSkillObj {
+public:
+    static Table<BuffSkillObj> table();
+
     int BaseId = 0;
     int Name = 0;  ///< A text id, as is `Desc`.
     int Desc = 0;
@@ -32,7 +35,7 @@ struct BuffSkillObj {
     int IsToolPacker = 0;
     int FrameInterval = 0;
 
-    platform::Ref<BuffObj> configObj;  ///< The buff of `BuffId`; never null in a buff skill from the model.
+    Ref<BuffObj> configObj;  ///< The buff of `BuffId`; never null in a buff skill from the model.
     int MyEffectFPS = 50;
     double MyEffectScale = 1;
     int MyEndEffectFPS = 0;

@@ -10,11 +10,11 @@ namespace velmor::model {
 
 class ItemObj;
 struct CardTables;
-struct ConfigExpObj;
+class ConfigExpObj;
 
 /// What a card has at some experience.
 struct CardAttributes : Stats {
-    platform::Ref<ConfigExpObj> expObj;  ///< The row of the uncapped level; null below level 1.
+    Ref<ConfigExpObj> expObj;  ///< The row of the uncapped level; null below level 1.
     double exp = 0;
     int level = 0;
     int attack = 0;
@@ -23,7 +23,7 @@ struct CardAttributes : Stats {
 
 /// An item that an evolution consumes: the player's stack (null when the backpack has none) and how many it takes.
 struct EvoNeedItem {
-    platform::Ref<ItemObj> itemObj;
+    Ref<ItemObj> itemObj;
     int num = 0;
 };
 
@@ -31,43 +31,38 @@ struct EvoNeedItem {
 enum class EquipSlot { Head, Chest, Leg, Foot, Hand, Weapon };
 
 /// One card: the player's, another player's, a fighter or a preview. `Card` makes and updates them.
-class CardObj : public platform::Record {
-    template <class T>
-    using Field = platform::Observable<T>;
-    template <class T>
-    using Ref = platform::Ref<T>;
-
+class CardObj : public Record {
 public:
     /// Slots are resolved in `pieces`, which may be null.
     CardObj(Ref<const CardTables> tables, Ref<const EquipDict> pieces);
 
     std::string Id;  ///< "0" for a preview and for a card made from a bare definition.
-    Field<int> Cid{*this, "Cid"};
-    Field<int> IsLock{*this, "IsLock"};
-    Field<int> Position{*this, "Position"};  ///< 1 to 9 in the team, else 0; a fighter's seat.
-    Field<int> IsUse{*this, "IsUse"};        ///< In the player's team.
-    Field<int> IsCaptain{*this, "IsCaptain"};
+    Observable<int> Cid{*this, "Cid"};
+    Observable<int> IsLock{*this, "IsLock"};
+    Observable<int> Position{*this, "Position"};  ///< 1 to 9 in the team, else 0; a fighter's seat.
+    Observable<int> IsUse{*this, "IsUse"};        ///< In the player's team.
+    Observable<int> IsCaptain{*this, "IsCaptain"};
     int Group = 1;  ///< The camp whose rank name the S path shows.
 
     // Of a fighter only.
     int Rid = 0;  ///< The helping friend who owns it.
     int MaxHP = 0;
     bool IsSelf = false;
-    Field<bool> IsDie{*this, "IsDie"};
+    Observable<bool> IsDie{*this, "IsDie"};
 
     // Read and watch these; their setters below update all that follows from them before anybody hears.
     const Ref<ConfigCardObj>& ConfigObj = definition_;
-    const Field<double>& Exp = exp_;
-    const Field<int>& Quality = quality_;
-    const Field<int>& Level = level_;
-    const Field<int>& BuffId = buffId_;
-    const Field<int>& CaptainBuffId = captainBuffId_;
+    const Observable<double>& Exp = exp_;
+    const Observable<int>& Quality = quality_;
+    const Observable<int>& Level = level_;
+    const Observable<int>& BuffId = buffId_;
+    const Observable<int>& CaptainBuffId = captainBuffId_;
 
     // From the definition.
     CardKind Type = kOtherCard;
     SoulPath Style = kNoPath;
     int IsBoss = 0;
-    Field<std::string> ResourceId{*this, "ResourceId"};
+    Observable<std::string> ResourceId{*this, "ResourceId"};
     std::string Card_URL;
     std::string Small_Head_URL;
     std::string Big_Head_URL;
@@ -75,22 +70,22 @@ public:
 
     // From the experience.
     Ref<ConfigExpObj> ExpObj;
-    Field<int> HP{*this, "HP"};  ///< A fighter's present health.
-    Field<int> Attack{*this, "Attack"};
-    Field<int> Combat{*this, "Combat"};  ///< Combat power; equipment does not count.
+    Observable<int> HP{*this, "HP"};  ///< A fighter's present health.
+    Observable<int> Attack{*this, "Attack"};
+    Observable<int> Combat{*this, "Combat"};  ///< Combat power; equipment does not count.
     bool isMaxLevel = false;
     CombatPropertyObj BCombatObj;  ///< Without equipment.
     CombatPropertyObj ECombatObj;  ///< With it.
 
-    Field<Ref<BuffSkillObj>> CurrBuffSkillObj{*this, "CurrBuffSkillObj"};
-    Field<Ref<BuffObj>> CurrCaptainSkillObj{*this, "CurrCaptainSkillObj"};
+    Observable<Ref<BuffSkillObj>> CurrBuffSkillObj{*this, "CurrBuffSkillObj"};
+    Observable<Ref<BuffObj>> CurrCaptainSkillObj{*this, "CurrCaptainSkillObj"};
 
-    Field<Ref<EquipObj>> HeadObj{*this, "HeadObj"};
-    Field<Ref<EquipObj>> ChestObj{*this, "ChestObj"};
-    Field<Ref<EquipObj>> LegObj{*this, "LegObj"};
-    Field<Ref<EquipObj>> FootObj{*this, "FootObj"};
-    Field<Ref<EquipObj>> HandObj{*this, "HandObj"};
-    Field<Ref<EquipObj>> WeaponObj{*this, "WeaponObj"};
+    Observable<Ref<EquipObj>> HeadObj{*this, "HeadObj"};
+    Observable<Ref<EquipObj>> ChestObj{*this, "ChestObj"};
+    Observable<Ref<EquipObj>> LegObj{*this, "LegObj"};
+    Observable<Ref<EquipObj>> FootObj{*this, "FootObj"};
+    Observable<Ref<EquipObj>> HandObj{*this, "HandObj"};
+    Observable<Ref<EquipObj>> WeaponObj{*this, "WeaponObj"};
 
     // What the card may do.
     bool IsDecp = false;
@@ -107,7 +102,7 @@ public:
     int DevourGold = 0;
     int ResurgenceGold = 0;
     int AwardItem = 0;  ///< The text id of what decomposing it yields.
-    Field<int> ConversionMoney{*this, "ConversionMoney"};
+    Observable<int> ConversionMoney{*this, "ConversionMoney"};
 
     // Evolution.
     Ref<CardObj> EvoCardObj;      ///< A preview at this card's experience, as are the two of soul casting.
@@ -136,7 +131,7 @@ public:
     /// An unknown Id empties the slot. The equipped stats follow the piece for as long as it is worn.
     void setEquip(EquipSlot slot, const std::string& pieceId);
 
-    const Field<Ref<EquipObj>>& equip(EquipSlot slot) const;
+    const Observable<Ref<EquipObj>>& equip(EquipSlot slot) const;
     bool isHasEquip() const;
     /// Changes nothing.
     CardAttributes getBasicAttributes(double exp) const;
@@ -159,14 +154,14 @@ private:
     Ref<const EquipDict> pieces_;
     Ref<ConfigCardObj> definition_;
     // -1 makes the first real value a change.
-    Field<double> exp_{*this, "Exp", -1};
-    Field<int> quality_{*this, "Quality", -1};
-    Field<int> level_{*this, "Level"};
-    Field<int> buffId_{*this, "BuffId"};
-    Field<int> captainBuffId_{*this, "CaptainBuffId"};
-    std::array<platform::Subscription, kSlots.size()> pieceWatches_;
+    Observable<double> exp_{*this, "Exp", -1};
+    Observable<int> quality_{*this, "Quality", -1};
+    Observable<int> level_{*this, "Level"};
+    Observable<int> buffId_{*this, "BuffId"};
+    Observable<int> captainBuffId_{*this, "CaptainBuffId"};
+    std::array<Subscription, kSlots.size()> pieceWatches_;
 };
 
-using CardObjList = std::vector<platform::Ref<CardObj>>;
+using CardObjList = std::vector<Ref<CardObj>>;
 
 }  // namespace velmor::model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Platform.h"
 #include "platform/event/Observable.h"
 
 namespace velmor::model {
@@ -7,18 +8,18 @@ namespace velmor::model {
 struct Stats;
 
 /// A block of ten observable stats, of a card or of an equipment piece.
-class CombatPropertyObj : public platform::Record {
+class CombatPropertyObj : public Record {
 public:
-    platform::Observable<int> HP{*this, "HP"};
-    platform::Observable<int> SpellAttack{*this, "SpellAttack"};
-    platform::Observable<int> PhysicalAttack{*this, "PhysicalAttack"};
-    platform::Observable<int> PhysicalDefense{*this, "PhysicalDefense"};
-    platform::Observable<int> Fatal{*this, "Fatal"};
-    platform::Observable<int> Ductility{*this, "Ductility"};
-    platform::Observable<int> SpellDefense{*this, "SpellDefense"};
-    platform::Observable<int> Present{*this, "Present"};
-    platform::Observable<int> Dodge{*this, "Dodge"};
-    platform::Observable<int> Cure{*this, "Cure"};
+    Observable<int> HP{*this, "HP"};
+    Observable<int> SpellAttack{*this, "SpellAttack"};
+    Observable<int> PhysicalAttack{*this, "PhysicalAttack"};
+    Observable<int> PhysicalDefense{*this, "PhysicalDefense"};
+    Observable<int> Fatal{*this, "Fatal"};
+    Observable<int> Ductility{*this, "Ductility"};
+    Observable<int> SpellDefense{*this, "SpellDefense"};
+    Observable<int> Present{*this, "Present"};
+    Observable<int> Dodge{*this, "Dodge"};
+    Observable<int> Cure{*this, "Cure"};
 
     void assign(const Stats& stats);
 };

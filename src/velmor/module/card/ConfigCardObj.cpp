@@ -6,6 +6,11 @@
 
 namespace velmor::model {
 
+Table<ConfigCardObj> ConfigCardObj::table() {
+    using Row = ConfigCardObj;
+    return {"ConfigCardObj", {{"BaseId", &Row::BaseId}, {"ResourceId", &Row::ResourceId}, {"Name", &Row::Name}, {"Desc", &Row::Desc}, {"Type", &Row::Type}, {"Flags", &Row::Flags}, {"Vocation", &Row::Vocation}, {"Level", &Row::Level}, {"DropLevel", &Row::DropLevel}, {"Quality", &Row::setQuality}, {"Leadership", &Row::Leadership}, {"SellGold", &Row::SellGold}, {"DevourExp", &Row::DevourExp}, {"DevourGold", &Row::DevourGold}, {"GeneralSkill", &Row::GeneralSkill}, {"ActiveSkill", &Row::ActiveSkill}, {"PassiveSkill", &Row::PassiveSkill}, {"BuffSkill", &Row::BuffSkill}, {"MaxHP", &Row::MaxHP}, {"PhysicalAttack", &Row::PhysicalAttack}, {"SpellAttack", &Row::SpellAttack}, {"PhysicalDefense", &Row::PhysicalDefense}, {"SpellDefense", &Row::SpellDefense}, {"Present", &Row::Present}, {"Dodge", &Row::Dodge}, {"Fatal", &Row::Fatal}, {"Ductility", &Row::Ductility}, {"Cure", &Row::Cure}, {"GrowMaxHP", &Row::GrowMaxHP}, {"GrowPhysicalAttack", &Row::GrowPhysicalAttack}, {"GrowSpellAttack", &Row::GrowSpellAttack}, {"GrowPhysicalDefense", &Row::GrowPhysicalDefense}, {"GrowSpellDefense", &Row::GrowSpellDefense}, {"GrowPresent", &Row::GrowPresent}, {"GrowDodge", &Row::GrowDodge}, {"GrowFatal", &Row::GrowFatal}, {"GrowDuctility", &Row::GrowDuctility}, {"GrowCure", &Row::GrowCure}, {"CanImmuneState", &Row::CanImmuneState}, {"CardDropInfo", &Row::CardDropInfo}, {"ItemDropInfo", &Row::ItemDropInfo}, {"Style", &Row::Style}, {"EvolveNeedCardList", &Row::EvolveNeedCardList}, {"EvolveNeedItemList", &Row::EvolveNeedItemList}, {"EvolveNeedGold", &Row::EvolveNeedGold}, {"EvolveCardId", &Row::EvolveCardId}, {"TEvolveCardId", &Row::TEvolveCardId}, {"TEvolveNeedItemList", &Row::TEvolveNeedItemList}, {"SEvolveCardId", &Row::SEvolveCardId}, {"SEvolveNeedHonour", &Row::SEvolveNeedHonour}, {"ObtainAvenue", &Row::ObtainAvenue}, {"Handbook", &Row::Handbook}, {"IsBoss", &Row::IsBoss}, {"EvolutionStage", &Row::EvolutionStage}}};
+}
+
 void ConfigCardObj::setQuality(int quality) {
     Quality = quality;
     QualityColor = CardConfig::entry(CardConfig::gradeConfig, std::max(quality, 0));

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/value/Ref.h"
 #include "velmor/module/card/StatColumns.h"
+#include "velmor/module/ConfigTable.h"
 
 namespace velmor::model {
 
-struct BuffObj;
-struct BuffSkillObj;
-struct SkillObj;
+class BuffObj;
+class BuffSkillObj;
+class SkillObj;
 
 /// The colour grades of cards, items and equipment.
 enum Grade : int { kGrey = 1, kGreen, kBlue, kPurple, kOrange };
@@ -29,7 +29,10 @@ enum CardKind : int {
 enum SoulPath : int { kNoPath, kPathT, kPathS, kOtherPath };
 
 /// A card definition: one row of card.dat. Lists are joined by "|", and are "0" when they name nothing.
-struct ConfigCardObj : StatColumns {
+class ConfigCardObj : public StatColumns {
+public:
+    static Table<ConfigCardObj> table();
+
     int BaseId = 0;
     std::string ResourceId;  ///< The pictures' name.
     int Name = 0;            ///< A text id, as are `Desc`, `ObtainAvenue`, `Layout` and `Vocation_Lan`.
@@ -68,10 +71,10 @@ struct ConfigCardObj : StatColumns {
     int QualityColor = 0;  ///< A `Grade`.
     int QualityCurrStar = 0;
     int QualityTotalStar = 0;
-    platform::Ref<SkillObj> GeneralSkillObj;
-    platform::Ref<SkillObj> ActiveSkillObj;
-    platform::Ref<BuffObj> PassiveSkillObj;  ///< May be null.
-    std::vector<platform::Ref<BuffSkillObj>> BuffObjList;
+    Ref<SkillObj> GeneralSkillObj;
+    Ref<SkillObj> ActiveSkillObj;
+    Ref<BuffObj> PassiveSkillObj;  ///< May be null.
+    std::vector<Ref<BuffSkillObj>> BuffObjList;
     int Layout = 0;
     int Vocation_Lan = 0;
     std::string Card_URL;

@@ -2,17 +2,16 @@
 
 #include <unordered_map>
 
-#include "platform/value/Ref.h"
 #include "velmor/module/card/CombatPropertyObj.h"
 #include "velmor/module/equipList/ConfigEquipObj.h"
 
 namespace velmor::model {
 
-struct ConfigEquipExpObj;
+class ConfigEquipExpObj;
 
 /// What a piece has at some experience.
 struct EquipAttributes : Stats {
-    platform::Ref<ConfigEquipExpObj> expObj;
+    Ref<ConfigEquipExpObj> expObj;
     int exp = 0;
     int level = 0;
     int totalExp = 0;
@@ -20,38 +19,40 @@ struct EquipAttributes : Stats {
 };
 
 /// An owned piece of equipment. `EquipList` makes and updates them.
-class EquipObj : public platform::Record {
+class EquipObj : public Record {
 public:
-    using Levels = std::vector<platform::Ref<ConfigEquipExpObj>>;  ///< Highest first.
+    using Levels = Rows<ConfigEquipExpObj>;  ///< Highest first.
 
-    EquipObj(std::string id, platform::Ref<ConfigEquipObj> definition, platform::Ref<const Levels> levels);
+    EquipObj(std::string id, Ref<ConfigEquipObj> definition, Ref<const Levels> levels);
 
     const std::string Id;
-    platform::Observable<int> Eid{*this, "Eid"};
+    Observable<int> Eid{*this, "Eid"};
     std::string Thumb_url;
-    platform::Observable<int> Position{*this, "Position"};  ///< The bag's cell, from 1.
-    platform::Observable<int> IsUse{*this, "IsUse"};        ///< A card wears it.
-    platform::Observable<int> IsLock{*this, "IsLock"};
-    platform::Ref<ConfigEquipObj> ConfigObj;
+    Observable<int> Position{*this, "Position"};  ///< The bag's cell, from 1.
+    Observable<int> IsUse{*this, "IsUse"};        ///< A card wears it.
+    Observable<int> IsLock{*this, "IsLock"};
+    Ref<ConfigEquipObj> ConfigObj;
 
     /// These follow from `setExp`. The level begins at `TotalExp` and spans `UpgradeExp`.
     int Exp = 0;
-    platform::Observable<int> Level{*this, "Level"};
+    Observable<int> Level{*this, "Level"};
     int TotalExp = 0;
     int UpgradeExp = 0;
-    platform::Ref<ConfigEquipExpObj> ExpObj;
+    Ref<ConfigEquipExpObj> ExpObj;
     int AwardExp = 0;  ///< What it gives as fodder.
     CombatPropertyObj CombatObj;
 
+    /// Level and stats follow with the next `setExp`.
+    void setConfigObj(Ref<ConfigEquipObj> definition);
     void setExp(int exp);
     /// Changes nothing. The level is not capped at the definition's `MaxLevel`.
     EquipAttributes getBasicAttributes(int exp) const;
 
 private:
-    platform::Ref<const Levels> levels_;
+    Ref<const Levels> levels_;
 };
 
-using EquipObjList = std::vector<platform::Ref<EquipObj>>;
-using EquipDict = std::unordered_map<std::string, platform::Ref<EquipObj>>;
+using EquipObjList = std::vector<Ref<EquipObj>>;
+using EquipDict = std::unordered_map<std::string, Ref<EquipObj>>;
 
 }  // namespace velmor::model

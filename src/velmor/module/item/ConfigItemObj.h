@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "platform/value/Ref.h"
+#include "velmor/module/ConfigTable.h"
 
 namespace velmor::model {
 
 /// An item definition: one row of item.dat.
-struct ConfigItemObj {
+class ConfigItemObj {
+public:
+    static Table<ConfigItemObj> table();
+
     int BaseId = 0;
     std::string IconPack;  ///< The picture's name.
     std::string IconName;
@@ -31,7 +34,7 @@ struct ConfigItemObj {
     /// This many of the item and this much gold combine into one of `SynthesisItemObj`, which may be null.
     int SynthesisCount = 0;
     double SynthesisGold = 0;
-    platform::Ref<ConfigItemObj> SynthesisItemObj;
+    Ref<ConfigItemObj> SynthesisItemObj;
     bool IsBuy = false;  ///< The shop sells it.
 };
 

@@ -12,7 +12,7 @@ bool isCurrency(int id) {
 
 }  // namespace
 
-ItemObj::ItemObj(platform::Ref<ConfigItemObj> definition, double count)
+ItemObj::ItemObj(Ref<ConfigItemObj> definition, double count)
     : ConfigObj(std::move(definition)),
       Item_URL(ConfigObj->Thumb_URL),
       Num(*this, "Num", count),

@@ -6,13 +6,13 @@
 namespace velmor::model {
 
 /// An owned stack of one item, or a currency of a role.
-class ItemObj : public platform::Record {
+class ItemObj : public Record {
 public:
-    ItemObj(platform::Ref<ConfigItemObj> definition, double count);
+    ItemObj(Ref<ConfigItemObj> definition, double count);
 
-    const platform::Ref<ConfigItemObj> ConfigObj;
+    const Ref<ConfigItemObj> ConfigObj;
     const std::string Item_URL;
-    platform::Observable<double> Num;
+    Observable<double> Num;
     int PreviouNum = 0;     ///< The count before the server's last update.
     const bool isBaseItem;  ///< One of the role's six currencies.
 };

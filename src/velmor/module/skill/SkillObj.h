@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "velmor/module/ConfigTable.h"
+
 namespace velmor::model {
 
 /// What a card does in a fight: one row of skill.dat.
 ///
 /// A cast has four phases: on the actor (`My`), on the way (`Middle`), over the targets' half (`Range`) and on each
 /// target (`Struck`). An effect or sound named "0" is absent and has no files; an offset is "x|y".
-struct SkillObj {
+class SkillObj {
+public:
+    static Table<SkillObj> table();
+
     int BaseId = 0;
     int Name = 0;  ///< A text id; also ends the name of the picture "skill_name_".
     int Desc = 0;
