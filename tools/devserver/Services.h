@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace devserver {
 
 namespace Protocol_AMF = velmor::Protocol_AMF;
 
+class Role;
+
 /// The table of all that the server does. Each file of services/ adds its rows through one function:
 ///
 ///     void addTowerService(Services& services) {
@@ -25,6 +28,7 @@ public:
     using Method = std::function<Value(Call&)>;
     using Step = std::function<void(Call&)>;
     using Amendment = std::function<void(Call&, Value& data)>;
+    using RoleSteps = std::vector<std::function<void(Role&)>>;
     using PacketHandler = std::function<void(Call&, velmor::GByteArray& body)>;
     using Resource = std::function<std::optional<std::string>(Call&, const std::string& path)>;
 
@@ -35,6 +39,11 @@ public:
     void after(std::string_view name, Amendment amendment) { after_.emplace(name, std::move(amendment)); }
     /// Runs last for every method that succeeds.
     void afterEach(Amendment amendment) { afterEach_.push_back(std::move(amendment)); }
+
+    /// Gives a role that has just been made (a player's, the veteran or a rival) what it starts with.
+    void newRole(RoleSteps::value_type step) { newRole_->push_back(std::move(step)); }
+    /// Those steps, later additions included.
+    std::shared_ptr<const RoleSteps> newRoleSteps() const { return newRole_; }
 
     /// A socket message, from a role that has logged in on the socket. A refusal is answered with its result.
     void packet(int messageId, PacketHandler handler);
@@ -51,6 +60,7 @@ private:
     std::vector<Step> beforeEach_;
     std::multimap<std::string, Amendment, std::less<>> after_;
     std::vector<Amendment> afterEach_;
+    std::shared_ptr<RoleSteps> newRole_ = std::make_shared<RoleSteps>();
     std::map<int, PacketHandler> packets_;
     std::vector<Resource> resources_;
     std::map<std::string, Step, std::less<>> controls_;
