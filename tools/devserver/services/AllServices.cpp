@@ -8,6 +8,11 @@ void addConfigService(Services&);
 Services allServices() {
     Services services;
     addConfigService(services);
+void addUserService(Services&);
+
+Services allServices() {
+    Services services;
+    addUserService(services);
     return services;
 }
 

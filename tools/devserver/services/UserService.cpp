@@ -81,7 +81,7 @@ Value recommendCamp(Call& call) {
 /// Names are shown inside rich text, so they may hold no markup.
 bool isFitName(const std::string& name) {
     const bool isPlain = std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '<' || c == '>'; });
-    return isPlain && !name.empty() && std::cmp_less_equal(platform::utf16Length(name), kLongestName);
+    return isPlain && !name.empty() && platform::utf16Length(name) <= kLongestName;
 }
 
 void checkNewcomer(Call& call, const Newcomer& newcomer) {

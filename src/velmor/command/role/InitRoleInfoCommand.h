@@ -20,6 +20,11 @@ public:
     using Step = void (*)(const Ref<model::RoleObj>&);
 
     void add(PlayerStep when, Step step) { steps_.emplace(when, step); }
+    /// The usual step: the model's `setPlayerRoleObj`.
+    template <class Model>
+    void add(PlayerStep when) {
+        add(when, [](const Ref<model::RoleObj>& player) { Notifier::proxy<Model>().setPlayerRoleObj(player); });
+    }
     void run(const Ref<model::RoleObj>& player) const;
 
 private:
