@@ -12,6 +12,8 @@ void addCardFeature(Facade&);
 void addItemFeature(Facade&);
 void addEquipmentFeature(Facade&);
 void addPreCheckFeature(Facade&);
+void addStaticDataFeature(Facade&);
+void addUserFeature(Facade&);
 void addGiftFeature(Facade&);
 void addPayFeature(Facade&);
 
@@ -24,6 +26,8 @@ void addFeatures(Facade& facade) {
     addItemFeature(facade);
     addEquipmentFeature(facade);
     addPreCheckFeature(facade);
+    addStaticDataFeature(facade);
+    addUserFeature(facade);
     addGiftFeature(facade);
     addPayFeature(facade);
 }
