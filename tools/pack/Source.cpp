@@ -18,7 +18,8 @@ std::vector<Line> SourceFile::lines(bool dropTrailingComments) const {
     for (const std::string& raw : split(text, '\n')) {
         ++number;
         std::string_view line = trim(raw);
-        if (line.empty() || line.front() == '#') continue;
+        // An indented line may start with a colour.
+        if (line.empty() || raw.front() == '#' || line == "#" || line.starts_with("# ")) continue;
         if (dropTrailingComments) line = trim(line.substr(0, line.find(" # ")));
         const bool continues = (raw.front() == ' ' || raw.front() == '\t') && !result.empty();
         if (continues) {
