@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "pack/Expression.h"
 #include "pack/Files.h"
 #include "pack/Keyframes.h"
 #include "pack/Source.h"
 #include "platform/display/Bitmap.h"
+#include "support/TestDevice.h"
 
 namespace pack {
 namespace {
@@ -22,8 +21,6 @@ constexpr const char* kBlock = "shape block c:\n  <rect width=\"{w}\" height=\"{
 
 class PackTest : public testing::Test {
 protected:
-    ~PackTest() override { fs::remove_all(root_); }
-
     /// Adds the sources and packs; gives the number of files written.
     size_t pack(const Files& sources) {
         for (const auto& [path, text] : sources) writeFile(root_ / "content" / path, text);
@@ -32,7 +29,8 @@ protected:
 
     std::string asset(const std::string& path) const { return readFile(root_ / "assets" / path).value_or("(missing)"); }
 
-    const fs::path root_ = fs::temp_directory_path() / ("velmor-pack-" + std::to_string(std::random_device()()));
+    TempFolder folder_;
+    const fs::path root_ = folder_ / "pack";
 };
 
 TEST(PackExpression, ComputesAndLeavesPlaceholdersAlone) {
@@ -106,11 +104,12 @@ TEST_F(PackTest, DrawsFramesWhereTheDescriptorSays) {
     EXPECT_THAT(asset("image/x.xml"), HasSubstr(R"(name="wide" x="0" y="0" width="20" height="8")"));
     EXPECT_THAT(asset("image/x.xml"), HasSubstr(R"(name="step_01" x="0" y="10" width="4" height="6")"));
     EXPECT_THAT(asset("image/x.xml"), HasSubstr(R"(name="step_02" x="6" y="10")"));
-    const platform::Bitmap picture = platform::Bitmap::decode(asset("image/x.atf"));
-    EXPECT_EQ(picture.pixel(9, 4), 0xFF0000FFu);
-    EXPECT_EQ(picture.pixel(10, 4), 0xFF00FF00u);
-    EXPECT_EQ(picture.pixel(4, 12), 0xFFFF0000u) << "a region's edge is repeated beside it";
-    EXPECT_EQ(picture.pixel(7, 12), 0u);
+    const std::string file = asset("image/x.atf");
+    const auto picture = platform::Bitmap::decode(std::vector<std::uint8_t>(file.begin(), file.end()));
+    EXPECT_EQ(picture.pixel(9, 4), platform::Rgba::ofArgb(0xFF0000FFu));
+    EXPECT_EQ(picture.pixel(10, 4), platform::Rgba::ofArgb(0xFF00FF00u));
+    EXPECT_EQ(picture.pixel(4, 12), platform::Rgba::ofArgb(0xFFFF0000u)) << "a region's edge is repeated beside it";
+    EXPECT_EQ(picture.pixel(7, 12), platform::Rgba::ofArgb(0u));
 }
 
 TEST_F(PackTest, RebuildsOnlyWhatChangedOrWasLost) {
