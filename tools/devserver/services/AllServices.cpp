@@ -4,14 +4,13 @@ namespace devserver {
 
 // Each is defined in the file of its name.
 void addConfigService(Services&);
+void addUserService(Services&);
 
+// The order matters only among steps that run around the same method: those of a service further up
+// run first.
 Services allServices() {
     Services services;
     addConfigService(services);
-void addUserService(Services&);
-
-Services allServices() {
-    Services services;
     addUserService(services);
     return services;
 }
