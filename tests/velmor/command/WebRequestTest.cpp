@@ -1,0 +1,168 @@
+#include <fmt/format.h>
+
+#include "core/Manager.h"
+#include "platform/loop/Diagnostics.h"
+#include "platform/value/Json.h"
+#include "service/IService.h"
+#include "support/OnlineTest.h"
+#include "support/TestDevice.h"
+#include "velmor/command/net/PreCheckTable.h"
+#include "velmor/command/net/ReplyTable.h"
+#include "velmor/events/AlertEvent.h"
+#include "velmor/events/LanguageEvent.h"
+#include "velmor/events/NotificationEvent.h"
+#include "velmor/module/net/AMF_Module.h"
+
+namespace velmor {
+namespace {
+
+constexpr std::string_view kEcho = "test.echo";
+constexpr std::string_view kOther = "test.other";
+
+devserver::Services echoServices() {
+    devserver::Services services;
+    for (const auto method : {kEcho, kOther, Protocol_AMF::flashError}) {
+        services.method(method, [](devserver::Call& call) { return call.arg(0); });
+    }
+    return services;
+}
+
+/// Writes down what the rest of the game sees of a call, in order.
+class Witness : public Mediator {
+public:
+    Witness() : Mediator("Witness") {
+        addEvent(ALERT_SHOW_VIEW, [this](const AlertRequest& alert) { note(fmt::format("{}({})", alert.kind.name, alert.text)); });
+        noteAs(NET_LOADING_SHOW_VIEW, "+busy");
+        noteAs(NET_LOADING_REMOVE_VIEW, "-busy");
+        noteAs(Topic<>{kEcho}, "announced");
+    }
+
+    template <class Body>
+    void noteAs(Topic<Body> topic, const char* word) {
+        addEvent(topic, [this, word] { note(word); });
+    }
+    void note(const std::string& word) { seen_ += (seen_.empty() ? "" : " ") + word; }
+    std::string take() { return std::exchange(seen_, {}); }
+
+private:
+    std::string seen_;
+};
+
+class WebRequestTest : public OnlineTest {
+protected:
+    WebRequestTest() : OnlineTest(echoServices()) {
+        facade.registerMediator(witness);
+        facade.send(INIT_LANGUAGE, {.language = "2018,offline\r\n2035,banned\r\n2015,poor"});
+    }
+
+    void request(std::string_view method = kEcho, const Value& data = 7, bool isLoading = true) {
+        static constexpr const char* kReasons[] = {"blocked", "dropped", "refused", "failed"};
+        facade.send(WEB_REQUEST,
+                    {.protocol = method,
+                     .data = {data},
+                     .callback = loop.owned([this](const Reply* reply) { witness->note(reply ? "reply" : "null"); }),
+                     .isLoading = isLoading,
+                     .onNoReply = loop.owned([this](NoReply why) { witness->note(kReasons[static_cast<int>(why)]); })});
+    }
+
+    bool isIdle() { return !facade.proxy<model::AMF_Module>().hasPendingCalls(); }
+
+    Ref<Witness> witness = make<Witness>();
+};
+
+TEST_F(WebRequestTest, EveryEndingFreesTheMethodAndTheBusyPopup) {
+    const char* const failure = "+busy null WARNING_TIPS(offline) -busy failed";
+    const std::pair<const char*, const char*> endings[] = {
+        {"delay * 7900", "+busy announced reply -busy"},
+        {"refuse * 2015", "+busy WARNING_TIPS(poor) -busy refused"},
+        {"refuse * 2035", "+busy EXIT(banned) -busy refused"},
+        {"refuse * -1", "+busy -busy refused"},
+        {"fault *", failure},
+        {"fail *", failure},
+        {"garble *", failure},
+        {"truncate *", failure},
+        {"drop *", failure},
+        {"delay * 8100", failure},
+    };
+    for (const auto& [line, seen] : endings) {
+        server.control(line);
+        request();
+        run(8200);
+        EXPECT_EQ(witness->take(), seen) << line;
+        EXPECT_TRUE(isIdle()) << line;
+    }
+}
+
+TEST_F(WebRequestTest, ASecondCallOfAPendingMethodIsDroppedButOthersRunBesideIt) {
+    server.control("delay test.echo 1000");
+    request();
+    request();
+    request(kOther, 1, false);
+    EXPECT_EQ(witness->take(), "+busy");
+    run();
+    EXPECT_EQ(witness->take(), "reply dropped");
+    run(1000);
+    EXPECT_EQ(witness->take(), "announced reply -busy");
+    EXPECT_EQ(server.callCount(), 2U);
+}
+
+TEST_F(WebRequestTest, ATransportFailureEndsEveryCallAndCountsEachDown) {
+    server.control("delay test.other 500");
+    server.control("fail test.echo");
+    request(kOther);
+    request();
+    run(1000);
+    EXPECT_EQ(witness->take(), "+busy +busy null null WARNING_TIPS(offline) -busy -busy failed failed");
+}
+
+TEST_F(WebRequestTest, AnErrorInTheHandlingReachesTheLogAndBlocksNothing) {
+    loop.listen(loop, UNCAUGHT_ERROR, [this](const UncaughtError& error) { witness->note(error.message); });
+    hub<ReplyTable>().add(kEcho, [](const Value&) { throw std::runtime_error("broken"); });
+    request();
+    run();
+    EXPECT_EQ(witness->take(), "+busy broken -busy failed");
+    EXPECT_TRUE(isIdle());
+
+    EXPECT_THROW(facade.send(WEB_RESULT, json::parse(R"({"result":0})")), std::runtime_error);
+    facade.send(WEB_RESULT, json::parse(R"({"command":"test.echo","result":2015})"));
+    EXPECT_EQ(witness->take(), "") << "nobody waits for that reply";
+}
+
+TEST_F(WebRequestTest, PreChecksAndDesktopRunsKeepCallsFromTheServer) {
+    hub<PreCheckTable>().add(kEcho, [](const Value& arguments) { return arguments[0].asInt() > 5; });
+    const TestDevice desktop(true);
+    request(kEcho, 6);
+    request(Protocol_AMF::flashError);
+    run();
+    EXPECT_EQ(witness->take(), "-busy blocked dropped");
+    request(kEcho, 5);
+    run();
+    EXPECT_EQ(served(), "test.echo=0");
+}
+
+TEST_F(WebRequestTest, ARowsTypedResultReachesListenersAndTheCallback) {
+    constexpr Topic<int> kDoubled{kOther};
+    hub<ReplyTable>().reshape(kDoubled, [](const Value& data) {
+        return data.asInt() > 0 ? std::optional(data.asInt() * 2) : std::nullopt;
+    });
+    const auto& announced = record(kDoubled);
+    std::vector<int> calledBack;
+    for (const Value& data : {Value(4), Value(-1), Value(false)}) {
+        facade.send(WEB_REQUEST, {kOther, {data}, onReply(kDoubled, loop.owned([&](int n) { calledBack.push_back(n); }))});
+        run();
+    }
+    EXPECT_EQ(announced, std::vector{8});
+    EXPECT_EQ(calledBack, std::vector{8});
+}
+
+TEST_F(WebRequestTest, TheLogHoldsNoArgumentsOrReplyFields) {
+    std::string log;
+    loop.listen(Manager::require(ManagerType::amf), ServiceEvent::LOG, [&](const std::string& line) { log += line; });
+    request(kEcho, "s3cret");
+    run();
+    EXPECT_NE(log.find(kEcho), std::string::npos);
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmor
