@@ -1,11 +1,11 @@
-#include <algorithm>
-
 #include "core/Manager.h"
 #include "service/Service_SOCKET.h"
 #include "support/OnlineTest.h"
 #include "velmor/Config.h"
 #include "velmor/command/net/PacketTable.h"
 #include "velmor/events/NetEvent.h"
+#include "velmor/module/server/Server.h"
+#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -52,6 +52,27 @@ protected:
     const std::string key = server.backend().call("test.login").data.asText();
     std::vector<std::string> heard;
 };
+
+TEST_F(SocketTest, EveryNewLinkLogsTheRoleInOnce) {
+    const model::Rows<model::ConfigExpObj> levels;
+    const model::Dict<model::RankHonourObj> ranks;
+    const auto player = make<model::RoleObj>(levels, ranks);
+    player->Uid = "account";
+    player->Rid = 7;
+    facade.proxy<model::User>().createUser()->roleObj = player;
+    facade.proxy<model::Server>().setLoginServerID(2);
+    Config::SESSIONKEY = key;
+
+    for (int i = 0; i < 2; ++i) {
+        facade.send(SOCKET_CONNECT, {Config::SOCKET_URL, Config::PORT});
+        run();
+    }
+    EXPECT_EQ(served(), "30001=0");
+    server.control("cut");
+    run();
+    say("lost");
+    EXPECT_EQ(served(), "30001=0 30001=0");
+}
 
 TEST_F(SocketTest, OnlyWholeSuccessfulPacketsReachTheirRow) {
     logIn(7, key);

@@ -8,6 +8,9 @@
 #include "velmor/Config.h"
 #include "velmor/command/net/PacketTable.h"
 #include "velmor/module/net/Protocol_SOCKET.h"
+#include "velmor/module/role/RoleObj.h"
+#include "velmor/module/server/Server.h"
+#include "velmor/module/user/User.h"
 
 namespace velmor {
 
@@ -34,6 +37,16 @@ void SocketResultCommand::execute(const Packet& packet) {
     } catch (const PacketError& error) {
         trace(fmt::format("message {} is dropped: {}", packet.type, error.what()));
     }
+}
+
+void AskSocketLoginCommand::execute() {
+    const auto player = proxy<model::User>().playerRoleObj();
+    if (!player) return;
+    send(SOCKET_REQUEST, {Protocol_SOCKET::packetAskLogin,
+                          {{GByteType::STRING, player->Uid},
+                           {GByteType::UINT, player->Rid},
+                           {GByteType::UINT, proxy<model::Server>().loginServerID()},
+                           {GByteType::STRING, Config::SESSIONKEY}}});
 }
 
 }  // namespace velmor

@@ -23,4 +23,10 @@ public:
     void execute(const Packet& packet);
 };
 
+/// Logs the role in on a link that has just come up.
+class AskSocketLoginCommand : public VelmorCommand {
+public:
+    void execute();
+};
+
 }  // namespace velmor

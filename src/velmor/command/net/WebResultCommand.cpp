@@ -2,7 +2,10 @@
 
 #include "core/Hub.h"
 #include "velmor/command/net/ReplyTable.h"
+#include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/net/AMF_Module.h"
+#include "velmor/module/role/RoleObj.h"
+#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -20,6 +23,7 @@ void WebResultCommand::execute(const Value& envelope) {
 }
 
 Reply WebResultCommand::callback(const Value& envelope) {
+    if (const double time = envelope["serverTime"].asNumber(); time > 0) proxy<model::GameTimer>().setServerTime(time);
     applySections(envelope["data"]);
     return hub<ReplyTable>().handle(envelope["command"].asText(), envelope["data"]);
 }
@@ -40,6 +44,11 @@ void WebResultCommand::applySections(const Value& data) {
 }
 
 void WebResultCommand::applyRoleSection(const Value& section) {
+    const auto player = proxy<model::User>().playerRoleObj();
+    if (!player) return;
+    // The gains of a fight stay unseen until it has been played back.
+    const auto& defer = hub<ReplyTable>().deferRoleSection;
+    if (player->IsCombating && defer) return defer(section);
     send(UPDATE_ROLE_DATA, section);
 }
 

@@ -16,6 +16,7 @@ void addNetFeature(Facade& facade) {
     facade.registerCommand<SocketConnectCommand>(SOCKET_CONNECT);
     facade.registerCommand<SocketRequestCommand>(SOCKET_REQUEST);
     facade.registerCommand<SocketResultCommand>(SOCKET_RESULT);
+    facade.registerCommand<AskSocketLoginCommand>(ASK_SOCKET_LOGIN);
 }
 
 }  // namespace velmor
