@@ -31,6 +31,13 @@ public:
         return taken;
     }
     std::uint8_t u8() { return static_cast<std::uint8_t>(take(1)[0]); }
+    /// Takes the next byte only if it is that marker.
+    bool skip(Amf3 marker) {
+        const bool isNext = !rest_.empty() && rest_.front() == static_cast<char>(marker);
+        if (isNext) rest_.remove_prefix(1);
+        return isNext;
+    }
+    std::int32_t i29() { return static_cast<std::int32_t>(u29() << 3) >> 3; }
     std::uint16_t u16() { return static_cast<std::uint16_t>(number(2)); }
     std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
     double real() { return std::bit_cast<double>(number(8)); }
@@ -186,7 +193,7 @@ Value Decoder::amf3() {
         case Amf3::Null: return {};
         case Amf3::False: return false;
         case Amf3::True: return true;
-        case Amf3::Integer: return static_cast<std::int32_t>(in_.u29() << 3) >> 3;
+        case Amf3::Integer: return in_.i29();
         case Amf3::Double: return in_.real();
         case Amf3::String: return amf3Text();
         default: break;
@@ -216,7 +223,18 @@ Value Decoder::amf3Referable(Amf3 marker, std::uint32_t header) {
 Value Decoder::amf3Array(std::size_t denseCount) {
     Value::Map named;
     amf3Members(named);
-    Value array = Value::list(items(denseCount, [this] { return amf3(); }));
+    Value::List dense;
+    dense.reserve(std::min(denseCount, kLargestReservation));
+    for (; denseCount > 0; --denseCount) {
+        // Records are arrays of mostly integers, so these are made in place.
+        if (in_.skip(Amf3::Integer)) {
+            weigh(1);
+            dense.emplace_back(in_.i29());
+        } else {
+            dense.push_back(amf3());
+        }
+    }
+    Value array = Value::list(std::move(dense));
     for (Value::Entry& entry : named) array.editMap().push_back(std::move(entry));
     return array;
 }
