@@ -49,6 +49,7 @@ void AssetStore::purgeQueue() {
     queue_.clear();
     loads_.clear();
     loading_.cancel();
+    dispatch(QUEUE_PURGED);
 }
 
 void AssetStore::purge() {

@@ -30,6 +30,9 @@ struct AssetFile {
 /// Lookups answer null for what is not there. Removing an asset only drops the store's reference to it.
 class AssetStore : public EventDispatcher {
 public:
+    /// Tells those who wait for a load that it has been abandoned.
+    static constexpr EventType<> QUEUE_PURGED{"queuePurged"};
+
     AssetStore();
     ~AssetStore() override;
 

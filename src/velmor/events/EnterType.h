@@ -55,8 +55,8 @@ struct RegisterRole {
 };
 
 struct EquipUpgrade {
-    int cardId = 0;
-    int equipId = 0;
+    std::string cardId;
+    std::string equipId;
 };
 
 struct Detail {
@@ -132,12 +132,12 @@ inline constexpr Route<> FORMATION{"FORMATION"};
 inline constexpr Route<> TOWER{"TOWER"};
 inline constexpr Route<route::WipeOut> WIPEOUT{"WIPEOUT"};
 
-inline constexpr Route<int> CARDLIST{"CARDLIST"};  ///< The card to select, or 0.
-inline constexpr Route<int> CARDINFO{"CARDINFO"};  ///< The card.
+inline constexpr Route<std::string> CARDLIST{"CARDLIST"};  ///< The card to select, or empty.
+inline constexpr Route<std::string> CARDINFO{"CARDINFO"};  ///< The card.
 inline constexpr Route<int> CARD{"CARD"};          ///< The tab.
 inline constexpr Route<> SELECTUPGRADECARD{"SELECTUPGRADECARD"};
 inline constexpr Route<> HANDBOOK{"HANDBOOK"};
-inline constexpr Route<int> EQUIP{"EQUIP"};  ///< The card.
+inline constexpr Route<std::string> EQUIP{"EQUIP"};  ///< The card.
 inline constexpr Route<route::EquipUpgrade> EQUIPUPGRADE{"EQUIPUPGRADE"};
 inline constexpr Route<> SMITHY{"smithy"};
 inline constexpr Route<> BACKPACK{"BACKPACK"};

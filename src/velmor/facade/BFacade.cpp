@@ -21,10 +21,14 @@ BFacade::BFacade(std::string_view gatewayBase) {
 }
 
 BFacade::~BFacade() {
+    shutDown();
+    Factory::getInstance().clear();
+}
+
+void BFacade::shutDown() {
     end();
     CombatCallback::data.clear();
     clearRegistries();
-    Factory::getInstance().clear();
 }
 
 void BFacade::startup() {

@@ -14,6 +14,8 @@ public:
     ~BFacade() override;
 
     void startup();
+    /// Ends every command, model and mediator without running any of them. The shared objects go with the facade.
+    void shutDown();
 
 private:
     void initFactory();

@@ -5,6 +5,7 @@
 namespace velmor {
 
 void addShellFeature(Facade&);
+void addServerChoiceFeature(Facade&);
 void addNetFeature(Facade&);
 void addTextFeature(Facade&);
 void addSoundFeature(Facade&);
@@ -19,6 +20,7 @@ void addPayFeature(Facade&);
 
 void addFeatures(Facade& facade) {
     addShellFeature(facade);
+    addServerChoiceFeature(facade);
     addNetFeature(facade);
     addTextFeature(facade);
     addSoundFeature(facade);

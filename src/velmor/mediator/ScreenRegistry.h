@@ -16,6 +16,7 @@ class Mediator;
 namespace velmor {
 
 class GameLayer;
+class GScreen;
 
 /// What a screen or framed popup sends when it leaves the stage of its own accord.
 using BackRoute = std::optional<Notification>;
@@ -38,10 +39,12 @@ public:
                 return make<MediatorClass>(name, std::move(view));
             },
             .guard = guard,
+            .isScreen = std::is_base_of_v<GScreen, View>,
         };
     }
     bool has(std::string_view name) const { return rows_.contains(name); }
 
+    /// Without a root, as in a test of the models, nothing opens.
     void setRoot(GameLayer& root) { root_ = &root; }
     /// Use the typed `createMediator` below.
     Ref<Mediator> createMediator(std::string_view name, const void* args, const BackRoute& backRoute);
@@ -59,10 +62,13 @@ private:
         void (*initData)(DisplayObjectContainer&, const void* args);
         Ref<Mediator> (*makeMediator)(std::string_view, Ref<DisplayObjectContainer>);
         Guard guard;
+        bool isScreen;
     };
 
     void build(std::string_view name, const Row& row, const void* args, const BackRoute& backRoute);
     void makeRoomFor(std::string_view screenName);
+    void clearScreen();
+    void removePopups();
 
     std::map<std::string_view, Row> rows_;
     GameLayer* root_ = nullptr;

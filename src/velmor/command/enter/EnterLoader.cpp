@@ -1,0 +1,69 @@
+#include "velmor/command/enter/EnterLoader.h"
+
+#include "core/Manager.h"
+#include "core/resource/ILibrary.h"
+#include "velmor/command/enter/Gates.h"
+#include "velmor/events/NotificationEvent.h"
+
+namespace velmor {
+
+EnterLoader::EnterLoader(RouteLoad load, Callback<const Reply&> open)
+    : load_(std::move(load)),
+      open_(std::move(open)),
+      role_(playerRole()),
+      isFileLoaded_(load_.files.paths().empty()),
+      isServerLoaded_(load_.protocol.empty()) {}
+
+void EnterLoader::start(RouteLoad load, Callback<const Reply&> open) {
+    const auto loader = make<EnterLoader>(std::move(load), std::move(open));
+    if (loader->load_.isLoading) send(NET_LOADING_SHOW_VIEW);
+    loader->loadFiles();
+    loader->sendRequest();
+    loader->openWhenReady();
+}
+
+void EnterLoader::loadFiles() {
+    ILibrary& library = load_.assets ? *load_.assets : Manager::uiLibrary();
+    if (load_.purgesQueue) library.purgeQueue();
+    if (isFileLoaded_) return;
+
+    listen(library, ILibrary::QUEUE_PURGED, [self = shared_from_this()] {
+        if (!self->isFileLoaded_) self->giveUp(false);
+    });
+    library.enqueue(load_.files.paths());
+    library.loadQueue(owned([self = shared_from_this()](double progress) {
+        self->isFileLoaded_ = progress >= 1;
+        self->openWhenReady();
+    }));
+}
+
+void EnterLoader::sendRequest() {
+    if (isServerLoaded_) return;
+    const auto self = shared_from_this();
+    const auto takeReply = [self](const Reply* reply) {
+        if (!reply) return;
+        self->retData_ = *reply;
+        self->isServerLoaded_ = true;
+        self->openWhenReady();
+    };
+    // A blocked or refused call has been counted down already. So has a failed one, but only once for all that failed.
+    const auto takeFailure = [self](NoReply why) { self->giveUp(why == NoReply::blocked || why == NoReply::refused); };
+    send(WEB_REQUEST,
+         {.protocol = load_.protocol, .data = load_.data, .callback = owned(takeReply), .onNoReply = owned(takeFailure)});
+}
+
+void EnterLoader::openWhenReady() {
+    if (hasEnded() || !isFileLoaded_ || !isServerLoaded_) return;
+    if (role_ && role_ != playerRole()) return giveUp(false);
+    end();
+    if (load_.isLoading) send(NET_LOADING_REMOVE_VIEW);
+    std::exchange(open_, nullptr)(std::exchange(retData_, {}));
+}
+
+void EnterLoader::giveUp(bool isBusyCountedDown) {
+    end();
+    if (!isBusyCountedDown) send(NET_LOADING_REMOVE_VIEW);
+    if (load_.onNeverOpened) load_.onNeverOpened();
+}
+
+}  // namespace velmor

@@ -1,0 +1,29 @@
+#include "velmor/facade/Facade_mobile.h"
+
+#include "core/Manager.h"
+#include "platform/controls/PopUpManager.h"
+#include "velmor/GameLayer.h"
+#include "velmor/GameManager.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/loading/LoadingMediator.h"
+#include "platform/controls/ScreenNavigator.h"
+
+namespace velmor {
+
+void Facade_mobile::startup(GameLayer& app) {
+    initMediator(app);
+    BFacade::startup();
+
+    const auto gameManager = make<GameManager>();
+    Factory::getInstance().createObj(ManagerType::gameManager, gameManager);
+    gameManager->init(app);
+    PopUpManager::setRoot(app.popupLayer());
+    GameManager::applyStoredVolumes();
+}
+
+void Facade_mobile::initMediator(GameLayer& app) {
+    hub<ScreenRegistry>().setRoot(app);
+    registerMediator(make<LoadingMediator>(MediatorEvent::LoadingMediator, app.uiLayer()));
+}
+
+}  // namespace velmor

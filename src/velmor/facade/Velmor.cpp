@@ -1,0 +1,90 @@
+#include "velmor/facade/Velmor.h"
+
+#include <fmt/format.h>
+
+#include "core/IGameManager.h"
+#include "core/Manager.h"
+#include "core/resource/FileDirectory.h"
+#include "core/resource/FileUtil.h"
+#include "core/resource/GetResourcePath.h"
+#include "core/utils/CookieStore.h"
+#include "platform/device/Device.h"
+#include "platform/loop/Diagnostics.h"
+#include "platform/loop/Loop.h"
+#include "platform/display/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Fonts.h"
+#include "velmor/Config.h"
+#include "velmor/GameLayer.h"
+#include "velmor/command/enter/Gates.h"
+#include "velmor/facade/Facade_ANDROID.h"
+#include "velmor/facade/StageFit.h"
+#include "velmor/module/role/RoleObj.h"
+
+namespace velmor {
+namespace {
+
+IGameManager* gameManager() {
+    return Factory::getInstance().getObj(ManagerType::gameManager);
+}
+
+}  // namespace
+
+Velmor::Velmor(Window& window, std::string_view gatewayBase)
+    : window_(window), facade_(std::make_unique<Facade_ANDROID>(gatewayBase)) {
+    listen(Loop::current(), UNCAUGHT_ERROR, &Velmor::logError);
+    CookieStore::init(Config::PLATFORM);
+    fonts::loadDeviceFont(GetResourcePath::shipped(std::string(Config::FONT_PATH) + "/device.ttc"));
+
+    listen(window, Window::RESIZE, &Velmor::fit);
+    listen(window, Window::ACTIVATE, &Velmor::activate);
+    listen(window, Window::DEACTIVATE, &Velmor::deactivate);
+    fit();
+    Loop::current().post(owned(&Velmor::createRoot));
+}
+
+Velmor::~Velmor() {
+    // The mediators go quietly first, so that the views' leaving starts nothing.
+    facade_->shutDown();
+    if (root_) root_->removeFromParent(true);
+}
+
+void Velmor::createRoot() {
+    root_ = window_.stage().addChildAt(make<GameLayer>(), 0);
+    facade_->startup(*root_);
+}
+
+void Velmor::fit() {
+    const Size screen = window_.size();
+    const StageFit fit = fitStage(screen, Device::current().isTablet());
+    window_.setViewport(fit.viewport);
+    Config::VIEWPORT = fit.viewport;
+    Config::FULLSCREEN_W = toInt(screen.width);
+    Config::FULLSCREEN_H = toInt(screen.height);
+    Config::PADDING_L = fit.paddingLeft;
+    Config::PADDING_R = fit.paddingRight;
+}
+
+void Velmor::activate() {
+    window_.setRendering(true);
+    if (gameManager()) gameManager()->activate();
+}
+
+void Velmor::deactivate() {
+    window_.setRendering(false);
+    if (gameManager()) gameManager()->deactivate();
+}
+
+void Velmor::logError(const UncaughtError& error) {
+    const auto role = playerRole();
+    const std::string report = fmt::format("roleID:{}    errorID:0      name:{}     message:{}   stacktrace:",
+                                           role ? role->Rid : 0, error.name, error.message);
+    trace(report);
+    try {
+        FileUtil::writeString(FileDirectory::errorLog(), report);
+    } catch (const files::Error& failure) {
+        trace(failure.what());
+    }
+}
+
+}  // namespace velmor

@@ -1,0 +1,13 @@
+#include "velmor/mediator/login/ServerMediator.h"
+
+#include "velmor/events/NetEvent.h"
+
+namespace velmor {
+
+void ServerMediator::onRegister() {
+    listen(view(), View::SERVER_LOGIN, [](const ServerLogin& choice) { send(SERVER_LOGIN, choice); });
+    listen(view(), View::BACK, [] { send(ROLE_LEAVE); });
+    addEvent(MethodTopic{Protocol_AMF::login}, [this] { view().remove(); });
+}
+
+}  // namespace velmor
