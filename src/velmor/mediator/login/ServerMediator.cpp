@@ -7,7 +7,7 @@ namespace velmor {
 void ServerMediator::onRegister() {
     listen(view(), View::SERVER_LOGIN, [](const ServerLogin& choice) { send(SERVER_LOGIN, choice); });
     listen(view(), View::BACK, [] { send(ROLE_LEAVE); });
-    addEvent(MethodTopic{Protocol_AMF::login}, [this] { view().remove(); });
+    addEvent(MethodTopic{Protocol_AMF::roleLogin}, [this] { view().remove(); });
 }
 
 }  // namespace velmor

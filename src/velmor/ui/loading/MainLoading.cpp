@@ -85,7 +85,7 @@ void MainLoading::addWaitingPlate() {
 
 void MainLoading::addDot() {
     const std::string longer = waitingText_->text() + ".";
-    waitingText_->setText(utf8::length(longer) > kLongestWaitingText ? tr(kTextWaiting) + "." : longer);
+    waitingText_->setText(utf16Length(longer) > kLongestWaitingText ? tr(kTextWaiting) + "." : longer);
 }
 
 void MainLoading::update(const UpdateProgress& progress) {
