@@ -126,8 +126,8 @@ void Content::addFonts(Outputs& outputs) const {
         outputs["font/" + font.pageName()] = {
             digest("page" + descriptor), {}, [font](const auto&) { return font.page().png(); }};
     };
-    addFont("font_fzcy", Face::Body, 1.6, texts_.dat() + kExtraCharacters);
-    addFont("font_number", Face::Plain, 3, "");
+    addFont("font_fzcy", Face::Body, 1.3, texts_.dat() + kExtraCharacters);
+    addFont("font_number", Face::Plain, 2.5, "");
     outputs["font.css"] = Output::of(styleSheet_);
     const std::string device = Typefaces::deviceFontPath();
     outputs["font/device.ttc"] = {

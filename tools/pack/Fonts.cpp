@@ -14,9 +14,10 @@
 namespace pack {
 namespace {
 
-constexpr int kSize = 32;
-constexpr int kLineHeight = 38;
-constexpr int kBaseline = 29;
+/// Close to the sizes that the styles use: letters scaled down by much more than a third turn ragged.
+constexpr int kSize = 26;
+constexpr int kLineHeight = 31;
+constexpr int kBaseline = 24;
 /// The screens' boxes are tight, so the letters are a little narrower than designed.
 constexpr double kNarrowing = .95;
 constexpr Colour kEdgeColour{.06, .04, .1, .8};

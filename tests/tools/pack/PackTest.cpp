@@ -63,11 +63,11 @@ TEST_F(PackTest, MergesTablesAndTextsOfSeveralFeatures) {
           {"b/item.table",
            "# goods\nBaseId, Name:text=0, Price=5, Data, ~Sign\n"
            "1, 100 \"Tea, hot\", Data=`{\"a\":1,\"b\":2}`, Sign=T # a drink\n"
-           "for i in 1..3: if {i != 2}: {i * 10 + 1}, 101,\n  {i + index}\n"},
+           "for i in 1..3: if {i != 2}: {i * 10 + 1}, 101,\n  {i * index}\n"},
           {"b/gift.table", "BaseId, Prize:reward, Drops:item[|2]\n1, 1|30|5, 11|99|31|99\n"},
           {"c/texts.txt", "101 Take {X} # more\n7 \" wide \"\n"}});
 
-    EXPECT_EQ(asset("config/item.dat"), "1,100,5,{\"a\":1，\"b\":2}\r\n11,101,1,\r\n31,101,3,\r\n30,0,9,");
+    EXPECT_EQ(asset("config/item.dat"), "1,100,5,{\"a\":1，\"b\":2}\r\n11,101,0,\r\n31,101,6,\r\n30,0,9,");
     EXPECT_EQ(asset("config/language.dat"), "7, wide \r\n100,Tea\u201a hot\r\n101,Take {X} # more");
     EXPECT_THAT(asset("../columns.json"), HasSubstr(R"("item": ["BaseId", "Name", "Price", "Data"])"));
     EXPECT_THAT(asset("md5.json"), HasSubstr(R"("config/item.dat":")"));
