@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/loop/Loop.h"
+
 namespace platform {
 namespace {
 
@@ -65,7 +67,7 @@ void LayoutGroup::placeChildren() {
     for (const auto& child : std::vector(children())) {
         Anchors anchors;
         if (auto* control = dynamic_cast<Control*>(child.get())) {
-            control->validate();
+            Loop::current().guarded([control] { control->validate(); });
             if (!control->includeInLayout()) continue;
             anchors = control->anchors();
         } else if (const auto found = plainAnchors_.find(child.get()); found != plainAnchors_.end()) {

@@ -37,7 +37,7 @@ template <class Window>
 class Roster : public Window {
 public:
     Roster(double w, double h, int pageCount) : Window(w, h), pageCount_(pageCount) {
-        this->setData({.title = getImage("title_str_friend"),
+        this->setData({.title = getLabel("Roster", kPlainFont),
                        .navRows = {{"Friends", "a_btn"}, {"Requests", "b_btn"}, {"Decompose all", "c_btn"}}});
     }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Rect kSkinGrid{30, 0, 60, 73};
 constexpr double kLabelInset = 10;
-/// The window's frame covers this much of a tab.
-constexpr double kCoveredWidth = 18;
+/// The window's frame covers the right end of a tab; a long label shrinks to stay clear of it.
+constexpr double kLabelRightInset = 22;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void ListItemRendererA::drawItem(const Ref<NavRow>& row) {
 void ListItemRendererA::drawSelection() {
     skin_->setTexture(getTexture(isSelected() ? "button_a_selected_btn" : "button_a_up_btn"));
     label_->setTextFormat(BitmapFontFormatUtil::getTextFormat(isSelected() ? "g_font1004_l" : "g_font1010_l"));
-    const double room = box().width - kLabelInset - kCoveredWidth;
+    const double room = box().width - kLabelInset - kLabelRightInset;
     label_->setScale(room / std::max(room, label_->localBounds().width));
     invalidate(Dirty::Layout);
 }
