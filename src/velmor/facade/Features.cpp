@@ -15,6 +15,10 @@ void addEquipmentFeature(Facade&);
 void addPreCheckFeature(Facade&);
 void addStaticDataFeature(Facade&);
 void addUserFeature(Facade&);
+void addRoleFeature(Facade&);
+void addVipFeature(Facade&);
+void addMallFeature(Facade&);
+void addFriendFeature(Facade&);
 void addGiftFeature(Facade&);
 void addPayFeature(Facade&);
 
@@ -30,6 +34,10 @@ void addFeatures(Facade& facade) {
     addPreCheckFeature(facade);
     addStaticDataFeature(facade);
     addUserFeature(facade);
+    addRoleFeature(facade);
+    addVipFeature(facade);
+    addMallFeature(facade);
+    addFriendFeature(facade);
     addGiftFeature(facade);
     addPayFeature(facade);
 }
