@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/loop/Diagnostics.h"
+#include "platform/loop/Loop.h"
 #include "platform/net/Amf.h"
 #include "platform/net/Http.h"
 
@@ -36,6 +37,7 @@ Outcome readOutcome(const std::string& callId, const http::Response& response) {
 Subscription RemotingConnection::call(std::string_view method, Value::List arguments, Callback<const Outcome&> done) {
     const std::string callId = fmt::format("/{}", ++callCount_);
     const amf::Envelope request{.messages = {{std::string(method), callId, Value::list(std::move(arguments))}}};
+    Loop::current().dispatch(CALLED, {method, request.messages.front().body});
     auto onResponse = [callId, done](const http::Response& response) { done(readOutcome(callId, response)); };
     return http::post(url_, amf::kContentType, amf::encodeEnvelope(request),
                       Owned<decltype(onResponse)>{done.lifeline(), std::move(onResponse)});

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/event/Callback.h"
+#include "platform/event/Event.h"
 #include "platform/value/Value.h"
 
 namespace platform {
@@ -22,6 +23,13 @@ public:
         Value value;             ///< The result, or the gateway's description of the fault.
         std::size_t length = 0;  ///< Of the answer, in bytes.
     };
+
+    struct Call {
+        std::string_view method;
+        Value arguments;
+    };
+    /// Raised on the loop for every call that is sent, for tools that watch the client.
+    static constexpr EventType<Call> CALLED{"remotingCall"};
 
     /// Later calls go to this gateway; those under way are not disturbed.
     void connect(std::string url) { url_ = std::move(url); }

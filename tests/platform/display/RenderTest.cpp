@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <SDL2/SDL_image.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Scale9Image.h"
@@ -131,6 +133,52 @@ TEST(Window, AFrameThatLooksLikeTheLastIsNotDrawn) {
     quad->setColor(0xFF0000);
     loop.advance(100);
     EXPECT_EQ(window.framesDrawn(), drawn + 1);
+}
+
+TEST(Window, InputReachesTheStageThroughTheViewport) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Loop loop;
+    Window window({.width = 800, .height = 480});
+    window.setViewport({-26, 0, 852, 480});
+    std::vector<std::string> heard;
+    window.listen(window.stage(), TOUCH, [&](const Touch& touch) {
+        heard.push_back(touch.phase == TouchPhase::Cancelled
+                            ? "cancelled"
+                            : fmt::format("{:.0f},{:.0f}", touch.position.x, touch.position.y));
+    });
+    window.listen(window.stage(), KEY_DOWN,
+                  [&](const KeyPress& press) { heard.push_back(press.key == Key::Back ? "back" : "key"); });
+    window.listen(window, Window::DEACTIVATE, [&] { heard.push_back("paused"); });
+
+    SDL_Event events[] = {
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}},
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 400, .y = 120}},
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+        {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
+        {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+    };
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    loop.step();
+    EXPECT_THAT(heard, testing::ElementsAre("568,160", "back", "cancelled", "paused"));
+}
+
+TEST(Pictures, TheKindIsToldByTheFirstBytes) {
+    using namespace std::string_literals;
+    const TempFolder folder;
+    Bitmap red(3, 2, Rgba::of(0xFF0000));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(red.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32);
+    IMG_SaveJPG(surface, (folder / "red.atf").c_str(), 90);
+    SDL_FreeSurface(surface);
+    const std::string losslessWebp =
+        "\x52\x49\x46\x46\x1C\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4C\x0F\x00\x00\x00\x2F\x02\x40\x00"
+        "\x00\x07\x10\xFD\x8F\xFE\x07\x22\xA2\xFF\x01\x00"s;
+    const std::string lossyWebp =
+        "\x52\x49\x46\x46\x3C\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x20\x30\x00\x00\x00\xD0\x01\x00\x9D"
+        "\x01\x2A\x03\x00\x02\x00\x01\x40\x26\x25\xA0\x02\x74\xBA\x01\xF8\x00\x03\xB0\x00\xFE\xF2\xEB\x7F"
+        "\xFC\xD8\x15\xCD\x73\xEF\xF7\xFF\xD2\xE0\xFD\x2E\x0F\xD2\xE0\xFF\xD2\x90\x00\x00"s;
+    for (const std::string& file : {files::read(folder / "red.atf").value(), losslessWebp, lossyWebp}) {
+        EXPECT_EQ(sketch(Texture::fromFile(file)->page()->pixels()), "RRR RRR ");
+    }
 }
 
 TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {

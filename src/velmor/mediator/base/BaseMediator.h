@@ -15,7 +15,6 @@ public:
     BaseMediator(std::string_view name, Ref<DisplayObjectContainer> container)
         : Mediator(name), container_(std::move(container)) {}
 
-protected:
     DisplayObjectContainer& container() const { return *container_; }
 
 private:

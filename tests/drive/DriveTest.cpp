@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "drive/CallLog.h"
+#include "drive/Journey.h"
+#include "drive/Scene.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Loop.h"
+#include "support/TestDevice.h"
+
+namespace drive {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Ref<Quad> addNamed(DisplayObjectContainer& parent, std::string name, Rect area) {
+    const auto quad = parent.addChild(make<Quad>(area.width, area.height));
+    quad->setName(std::move(name));
+    quad->setPosition(area.x, area.y);
+    return quad;
+}
+
+TEST(Journey, StepsKeepTheirPlacesThroughIncludesAndQuotesKeepTheirBlanks) {
+    const TempFolder folder;
+    files::write(folder / "main", "# a comment\n\ninclude common/part\r\nback\n");
+    files::write(folder / "common/part", R"(tap row/"a / \"b\" # c"[2] within 50 # why)");
+    files::write(folder / "endless", "include endless");
+    const auto steps = readJourney(folder / "main");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_THAT(steps[0].place, AllOf(HasSubstr("part:1"), HasSubstr("main:3")));
+
+    Words words(steps[0].text);
+    EXPECT_EQ(words.acceptLast("within"), 50);
+    EXPECT_TRUE(words.accept("tap"));
+    EXPECT_THAT(splitOutsideQuotes(words.word("target"), '/'), ElementsAre("row", R"("a / \"b\" # c"[2])"));
+    EXPECT_THROW(words.number("x"), Failure);
+    EXPECT_THROW(readJourney(folder / "endless"), Failure);
+}
+
+TEST(Journey, TargetsAreWhatAPlayerCouldSeeAndTouch) {
+    Loop loop;
+    const auto stage = make<Stage>();
+    const Scene scene(*stage, stage->localBounds());
+    const auto covered = addNamed(*stage, "buy", {0, 0, 20, 20});
+    addNamed(*stage, "overlay", stage->localBounds());
+    const auto popup = stage->addChild(make<Sprite>());
+    popup->setClipRect(Rect{0, 0, 500, 500});
+    const auto third = addNamed(*popup, "buy", {100, 200, 40, 40});
+    const auto second = addNamed(*popup, "buy", {200, 98, 40, 40});
+    const auto first = addNamed(*popup, "buy", {100, 100, 40, 40});
+    addNamed(*popup, "buy", {100, 600, 40, 40});
+    addNamed(*popup, "buy", {300, 100, 40, 40})->setVisible(false);
+    addNamed(*popup, "badge", {110, 110, 20, 20});
+
+    EXPECT_THAT(scene.find("b*y"), ElementsAre(first.get(), second.get(), third.get()));
+    EXPECT_THAT(scene.find("Sprite/buy[-1]"), ElementsAre(third.get()));
+    EXPECT_THAT(scene.find("buy[4]"), ElementsAre());
+    EXPECT_EQ(stage->hitTest(scene.touchPoint(*first).value()), first.get());
+    EXPECT_FALSE(scene.touchPoint(*covered));
+}
+
+TEST(Journey, ExpectationsAreNotMetByAccident) {
+    EXPECT_FALSE(holdsText("150 gold", "15"));
+    EXPECT_FALSE(holdsText("150 gold", "50 gold"));
+    EXPECT_TRUE(holdsText("150/15", "15"));
+
+    CallLog calls;
+    calls.add({"card.sell", Value::list({7}), 2015});
+    calls.add({"card.sell", Value::list({8}), 0});
+    EXPECT_FALSE(calls.claim("card.sell", Value::list({7}), 0));
+    EXPECT_TRUE(calls.claim("card.sell", std::nullopt, 0));
+    EXPECT_FALSE(calls.claim("card.sell", std::nullopt, 0));
+    EXPECT_TRUE(calls.hasRecentUnclaimed("card.*"));
+    calls.markAction();
+    EXPECT_FALSE(calls.hasRecentUnclaimed("card.*"));
+}
+
+}  // namespace
+}  // namespace drive
