@@ -4,6 +4,7 @@
 
 #include "platform/loop/Loop.h"
 #include "platform/mvc/Mediator.h"
+#include "support/TestDevice.h"
 #include "velmor/events/CommandEvent.h"
 #include "velmor/facade/BFacade.h"
 
@@ -30,6 +31,7 @@ protected:
         return recorder->bodies;
     }
 
+    TestDevice device;
     Loop loop;
     BFacade facade;
 

@@ -9,6 +9,7 @@ void addServerChoiceFeature(Facade&);
 void addNetFeature(Facade&);
 void addTextFeature(Facade&);
 void addSoundFeature(Facade&);
+void addAssetsFeature(Facade&);
 void addCardFeature(Facade&);
 void addItemFeature(Facade&);
 void addEquipmentFeature(Facade&);
@@ -28,6 +29,7 @@ void addFeatures(Facade& facade) {
     addNetFeature(facade);
     addTextFeature(facade);
     addSoundFeature(facade);
+    addAssetsFeature(facade);
     addCardFeature(facade);
     addItemFeature(facade);
     addEquipmentFeature(facade);
