@@ -78,7 +78,7 @@ TEST_F(LibraryTest, ALeavingScreenSparesWhatTheIncomingOneNames) {
     for (const char* name : {"shared", "own", "base"}) {
         library.addTextureAtlas(name, make<TextureAtlas>(Texture::fromFile(pictureFile(2, 2)), atlasFile({})));
     }
-    ReleaseTable table;
+    auto& table = hub<ReleaseTable>();
     table.add("Old", {.atlases = {"shared", "own"}});
     table.add("New", {.atlases = {"shared"}});
 
@@ -87,7 +87,8 @@ TEST_F(LibraryTest, ALeavingScreenSparesWhatTheIncomingOneNames) {
     table.release("Old", {"New"}, library);
     EXPECT_FALSE(library.getTextureAtlas("own"));
     EXPECT_TRUE(library.getTextureAtlas("shared"));
-    table.release("New", {"Unlisted"}, library);
+    facade.send(MEDIATOR_REMOVE, "Unlisted");
+    facade.send(MEDIATOR_REMOVE, "New");
     EXPECT_FALSE(library.getTextureAtlas("shared"));
     EXPECT_TRUE(library.getTextureAtlas("base"));
 }
