@@ -2,17 +2,19 @@
 
 #include "core/Manager.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/controls/ScreenNavigator.h"
 #include "velmor/GameLayer.h"
 #include "velmor/GameManager.h"
+#include "velmor/facade/ChannelAdapters.h"
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/mediator/loading/LoadingMediator.h"
-#include "platform/controls/ScreenNavigator.h"
 
 namespace velmor {
 
 void Facade_mobile::startup(GameLayer& app) {
     initMediator(app);
     BFacade::startup();
+    addChannelAdapters(*this);
 
     const auto gameManager = make<GameManager>();
     Factory::getInstance().createObj(ManagerType::gameManager, gameManager);

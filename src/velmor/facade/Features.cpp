@@ -21,6 +21,7 @@ void addVipFeature(Facade&);
 void addMallFeature(Facade&);
 void addFriendFeature(Facade&);
 void addGiftFeature(Facade&);
+void addLoginFeature(Facade&);
 void addPayFeature(Facade&);
 
 void addFeatures(Facade& facade) {
@@ -41,6 +42,7 @@ void addFeatures(Facade& facade) {
     addMallFeature(facade);
     addFriendFeature(facade);
     addGiftFeature(facade);
+    addLoginFeature(facade);
     addPayFeature(facade);
 }
 

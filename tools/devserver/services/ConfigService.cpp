@@ -1,14 +1,15 @@
 // The login settings, the version check and the notices. Control lines:
 //
 //     maintenance MESSAGE...   closes the game to ordinary accounts
-//     tester ID                makes that account a test account
-//     maintainer ID            lets that account in during maintenance
+//     tester ACCOUNT           makes that account a test account
+//     maintainer ACCOUNT       lets that account in during maintenance
 //     outdated                 tells every client that the app must be updated
 //     publish PATH [TEXT...]   releases a newer copy of an asset: the text, or else the pack's own file
 
 #include <algorithm>
 
 #include "devserver/Services.h"
+#include "devserver/role/Population.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Md5.h"
@@ -111,6 +112,10 @@ Value notices(Call&) {
     });
 }
 
+int namedAccount(Call& call) {
+    return accountIdOf(call, call.arg(0).asText());
+}
+
 void publish(Call& call) {
     const int time = std::max(platform::toInt(call.now()), latestOf(assetTimes(call)) + 1);
     published(call).set(call.arg(0).asText(), Value::map({{"time", time}, {"text", wordsFrom(call, 1)}}));
@@ -125,8 +130,8 @@ void addConfigService(Services& services) {
     services.resource(publishedText);
 
     services.control("maintenance", [](Call& call) { settings(call).set("maintenance", wordsFrom(call, 0)); });
-    services.control("tester", [](Call& call) { settings(call).edit("testers").push(call.arg(0)); });
-    services.control("maintainer", [](Call& call) { settings(call).edit("maintainers").push(call.arg(0)); });
+    services.control("tester", [](Call& call) { settings(call).edit("testers").push(namedAccount(call)); });
+    services.control("maintainer", [](Call& call) { settings(call).edit("maintainers").push(namedAccount(call)); });
     services.control("outdated", [](Call& call) { settings(call).set("outdated", 1); });
     services.control("publish", publish);
 }
