@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/utils/CookieStore.h"
+#include "velmor/Config.h"
+
 namespace velmor {
 
 std::string sampleAssetsFolder() {
@@ -22,6 +25,7 @@ const ConfigTables& sampleTables() {
 }
 
 GameTest::GameTest() : facade("http://127.0.0.1:9/") {
+    CookieStore::init(Config::PLATFORM);
     facade.startup();
 }
 

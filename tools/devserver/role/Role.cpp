@@ -165,4 +165,12 @@ bool carriesSections(const Call& call) {
     return method != amf::getRequestList && method != amf::findFriend && method != amf::getEmailList;
 }
 
+Value changes(const Value& before, const Value& now) {
+    Value changed;
+    for (const auto& [key, value] : now.entries()) {
+        if (before[key] != value) changed.set(key, value);
+    }
+    return changed;
+}
+
 }  // namespace devserver

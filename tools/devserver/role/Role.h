@@ -118,5 +118,7 @@ private:
 /// Whether sections may be added to this call's reply: the caller has a role in play, and the reply's data is not
 /// itself a list or a map of records.
 bool carriesSections(const Call& call);
+/// The entries of `now` that differ from those of `before`; none when there are none.
+Value changes(const Value& before, const Value& now);
 
 }  // namespace devserver

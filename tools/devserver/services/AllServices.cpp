@@ -6,14 +6,14 @@ namespace devserver {
 void addConfigService(Services&);
 void addUserService(Services&);
 void addPayService(Services&);
+void addBelongingsService(Services&);
 
-// The order matters only among steps that run around the same method: those of a service further up
-// run first.
 Services allServices() {
     Services services;
     addConfigService(services);
     addUserService(services);
     addPayService(services);
+    addBelongingsService(services);
     return services;
 }
 

@@ -128,15 +128,6 @@ Value login(Call& call) {
     return reply;
 }
 
-/// The entries of `now` that differ from those of `before`; none when there are none.
-Value changes(const Value& before, const Value& now) {
-    Value changed;
-    for (const auto& [key, value] : now.asMap()) {
-        if (before[key] != value) changed.set(key, value);
-    }
-    return changed;
-}
-
 /// Compares with what the client was last told, so that nothing is lost when a reply cannot carry it.
 void addSections(Call& call, Value& data) {
     if (!carriesSections(call) || !data.isMap()) return;

@@ -5,6 +5,7 @@
 #include "velmor/command/config/InitConfigCommand.h"
 #include "velmor/command/formation/InitFormationListCommand.h"
 #include "velmor/command/net/ReplyTable.h"
+#include "velmor/command/role/InitRoleInfoCommand.h"
 #include "velmor/events/FormationEvent.h"
 #include "velmor/module/buffSkill/BuffSkill.h"
 #include "velmor/module/card/Card.h"
@@ -57,6 +58,7 @@ void addCardFeature(Facade& facade) {
     hub<ConfigHandOut>().add(ConfigStep::skill, readSkills);
     hub<ConfigHandOut>().add(ConfigStep::buffSkill, readBuffs);
     hub<ConfigHandOut>().add(ConfigStep::card, readCards);
+    hub<PlayerHandOver>().add<model::Formation>(PlayerStep::formation);
 
     addCardReplies(hub<ReplyTable>());
     hub<ReplyTable>().add(Protocol_AMF::formationPlay,
