@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+namespace velmor::model {
+
+struct FloorProgress {
+    int floor = 0;
+    int level = 0;  ///< The levels cleared since its last reset, 0 to 50.
+};
+
+/// How far the player has climbed, as one reply tells it.
+struct TowerState {
+    int maxId = 0;     ///< The highest tower id ever cleared.
+    int maxFloor = 1;  ///< The highest floor open.
+    int maxLevel = 0;  ///< The level of `maxId` within its own floor.
+    int currFloor = 1;
+    std::map<int, FloorProgress> towerArr;  ///< By floor, from 1.
+    std::vector<int> towerMoenyArr;         ///< The reset prices, floor 1 first.
+};
+
+}  // namespace velmor::model
