@@ -1,6 +1,6 @@
 #include "velmor/module/gift/Gift.h"
 
-#include "velmor/module/Currency.h"
+#include "velmor/module/item/ItemID.h"
 
 namespace velmor::model {
 namespace {
@@ -10,11 +10,11 @@ std::vector<CountItem> contentsOf(const GiftObj& gift, const Definitions& defini
     for (const std::string& reward : {gift.Item1, gift.Item2, gift.Item3, gift.Item4, gift.Item5}) {
         if (const auto goods = getCountItem(reward, definitions)) contents.push_back(*goods);
     }
-    const std::pair<int, int> currencies[] = {{currency::kGold, gift.Gold},
-                                              {currency::kMoney, gift.Money},
-                                              {currency::kStamina, gift.Stamina},
-                                              {currency::kExp, gift.Exp},
-                                              {currency::kHonour, gift.Honour}};
+    const std::pair<int, int> currencies[] = {{ItemID::Gold, gift.Gold},
+                                              {ItemID::Money, gift.Money},
+                                              {ItemID::Stamina, gift.Stamina},
+                                              {ItemID::Exp, gift.Exp},
+                                              {ItemID::Honour, gift.Honour}};
     for (const auto& [id, amount] : currencies) {
         if (amount != 0) contents.push_back({.item = lookUp(*definitions.items, id), .num = amount});
     }
