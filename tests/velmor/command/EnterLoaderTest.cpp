@@ -1,0 +1,106 @@
+#include "velmor/command/enter/EnterLoader.h"
+
+#include "platform/mvc/Command.h"
+#include "support/PlayerTest.h"
+#include "velmor/command/enter/RouteTable.h"
+#include "velmor/events/NotificationEvent.h"
+#include "velmor/module/user/User.h"
+
+namespace velmor {
+namespace {
+
+/// Takes the place of the request command, so that a test ends the request itself.
+struct HoldRequestCommand : Command {
+    static inline WebRequest held;
+
+    void execute(const WebRequest& request) { held = request; }
+};
+
+struct BusyCounter : Mediator {
+    BusyCounter() : Mediator("BusyCounter") {
+        addEvent(NET_LOADING_SHOW_VIEW, [this] { ++count; });
+        addEvent(NET_LOADING_REMOVE_VIEW, [this] { --count; });
+    }
+
+    int count = 0;
+};
+
+class EnterLoaderTest : public PlayerTest {
+protected:
+    EnterLoaderTest() {
+        facade.registerCommand<HoldRequestCommand>(WEB_REQUEST);
+        facade.registerMediator(busy);
+    }
+    ~EnterLoaderTest() override { HoldRequestCommand::held = {}; }
+
+    void startRoute(std::string_view protocol = "tower.getTowerInfo") {
+        EnterLoader::load({.files = RouteFiles().plainFile("assets/sound/interface", "click.mp3"),
+                           .protocol = protocol,
+                           .onNeverOpened = [this] { ++neverOpened; }},
+                          [this] { ++opened; });
+    }
+    void answer() {
+        const Reply reply{Value::map()};
+        HoldRequestCommand::held.callback(&reply);
+    }
+    void finishLoading() { loop.advance(200); }
+
+    Ref<BusyCounter> busy = make<BusyCounter>();
+    int opened = 0;
+    int neverOpened = 0;
+};
+
+TEST_F(EnterLoaderTest, OpensOnceWhenFilesAndReplyAreInWhicheverComesFirst) {
+    startRoute();
+    answer();
+    EXPECT_EQ(opened, 0);
+    finishLoading();
+    EXPECT_EQ(opened, 1);
+
+    startRoute();
+    finishLoading();
+    EXPECT_EQ(busy->count, 1);
+    answer();
+    answer();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(busy->count, 0);
+    EXPECT_EQ(neverOpened, 0);
+}
+
+TEST_F(EnterLoaderTest, CountsDownOnlyWhatTheRequestHasNot) {
+    const std::pair<NoReply, int> cases[] = {
+        {NoReply::dropped, 0}, {NoReply::failed, 0}, {NoReply::refused, 1}, {NoReply::blocked, 1}};
+    for (const auto& [why, left] : cases) {
+        busy->count = 0;
+        startRoute();
+        HoldRequestCommand::held.onNoReply(why);
+        finishLoading();
+        EXPECT_EQ(busy->count, left);
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(neverOpened, 4);
+}
+
+TEST_F(EnterLoaderTest, ARouteAbandonedByTheNextOpensNothingAndReleasesTheBusyPopup) {
+    startRoute({});
+    startRoute({});
+    finishLoading();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(neverOpened, 1);
+    EXPECT_EQ(busy->count, 0);
+}
+
+TEST_F(EnterLoaderTest, NothingOpensForARoleThatHasLoggedOut) {
+    logIn();
+    auto& user = facade.proxy<model::User>();
+    hub<RouteTable>().add(EnterType::HALL, [this] { ++opened; });
+    startRoute({});
+    user.removeAll();
+    finishLoading();
+    enter(EnterType::HALL);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(busy->count, 0);
+}
+
+}  // namespace
+}  // namespace velmor
