@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,7 @@ const ConfigTables& sampleTables() {
 
 GameTest::GameTest() : facade("http://127.0.0.1:9/") {
     CookieStore::init(Config::PLATFORM);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // The hand-out starts the hall music.
     facade.startup();
 }
 

@@ -44,6 +44,23 @@ protected:
     int cancels = 0;
 };
 
+TEST_F(Login, StartUpReportsTheLastErrorOnceAndAsksForTheSettingsUntilTheyCome) {
+    files::write(FileDirectory::errorLog(), "roleID:0");
+    server.control("fail config.getInfo");
+    int done = 0;
+    facade.send(INIT_LOGIN, facade.owned([&] { ++done; }));
+    play();
+    EXPECT_EQ(calls("user.flashError"), Value::List{Value::list({"roleID:0"})});
+    EXPECT_EQ(files::read(FileDirectory::errorLog()), "");
+    expectAlert(AlertEvent::WARNING_TIPS, tr(2018));
+    EXPECT_EQ(calls("config.getInfo").size(), 1u);
+    EXPECT_EQ(done, 0);
+
+    alerts.back().onLeave();
+    facade.send(WEB_RESULT, Value::map({{"command", "config.getInfo"}, {"data", Value::list()}}));
+    EXPECT_EQ(done, 1);  // even with empty data
+}
+
 TEST_F(Login, TheChannelIsInitialisedUntilItSucceedsAndEveryExitIsAnswered) {
     sdk.init();
     sdk.exit();

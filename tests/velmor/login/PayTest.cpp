@@ -84,5 +84,21 @@ TEST_F(Pay, OverlappingPurchasesAreEachFiledUnderTheirOwnOffer) {
     expectAlert(AlertEvent::WARNING_TIPS, tr(3552));
 }
 
+TEST(PayService, PaysAnOrderOnceAndRefusesUnknownOffers) {
+    devserver::Backend server({.assetsFolder = sampleAssetsFolder()});
+    const Value role = server.call("user.login", {"veteran", "QN", 1001}).data["initRole"];
+    const Value offer = devserver::Tables(sampleAssetsFolder())["money"].rows().back();
+    const auto add = [&](const Value& itemId) {
+        return server.call("pay.add", {json::write(Value::map({{"orderId", "A"}, {"itemId", itemId}})), "QN|1"});
+    };
+    EXPECT_GT(add("no such offer").result, 0);
+    EXPECT_EQ(add(offer["Id"]).data["order"]["State"], 0);
+
+    const Value paid = server.call("pay.getMoney", {"A", "QN|1"}).data;
+    EXPECT_EQ(paid["role"]["Money"], role["Money"].asInt() + offer["Money"].asInt() + offer["Give"].asInt());
+    EXPECT_EQ(add(offer["Id"]).data["order"]["State"], 1);
+    EXPECT_FALSE(server.call("pay.getMoney", {"A", "QN|1"}).data.has("role"));
+}
+
 }  // namespace
 }  // namespace velmor
