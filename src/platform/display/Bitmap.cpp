@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -103,7 +104,9 @@ Rgba Rgba::of(std::uint32_t rgb, double alpha) {
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width_(std::clamp(width, 0, kMaxSide)),
       height_(std::clamp(height, 0, kMaxSide)),
-      pixels_(static_cast<std::size_t>(width_ * height_), fill) {}
+      bytes_(static_cast<std::size_t>(width_ * height_) * sizeof(Rgba)) {
+    if (fill != Rgba{}) std::fill_n(data(), width_ * height_, fill);
+}
 
 Bitmap Bitmap::decode(File file) {
     const Header header = headerOf(file);
@@ -111,23 +114,25 @@ Bitmap Bitmap::decode(File file) {
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-    const Surface loaded(header.load(stream.get()), SDL_FreeSurface);
+    Surface loaded(header.load(stream.get()), SDL_FreeSurface);
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!loaded) broken(SDL_GetError());
 
-    // SDL premultiplies ARGB words only, so the pixels pass through that format.
-    const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb) broken(SDL_GetError());
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
-    Bitmap bitmap(argb->w, argb->h);
-    SDL_ConvertPixels(bitmap.width_, bitmap.height_, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.width_ * 4);
+    // SDL premultiplies ARGB words only. Ours differ just in the order of the colours, which are all treated alike.
+    static_assert(std::endian::native == std::endian::little);
+    Bitmap bitmap(loaded->w, loaded->h);
+    SDL_PremultiplyAlpha(bitmap.width_, bitmap.height_, SDL_PIXELFORMAT_ARGB8888, loaded->pixels, loaded->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.data(), bitmap.width_ * 4);
     return bitmap;
 }
 
 void Bitmap::savePng(const std::string& path) const {
-    std::vector<Rgba> straight = pixels_;
-    for (Rgba& pixel : std::span(straight)) {
+    Bitmap straight = *this;
+    Rgba* const pixels = straight.data();
+    for (int i = 0; i < width_ * height_; ++i) {
+        Rgba& pixel = pixels[i];
         if (pixel.a == 0 || pixel.a == 255) continue;
         const auto divided = [&](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / pixel.a, 255)); };
         pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
@@ -146,7 +151,7 @@ void Bitmap::paste(const Bitmap& source, int x, int y) {
     const int bottom = std::min(y + source.height_, height_);
     if (left >= right) return;
     for (int row = std::max(y, 0); row < bottom; ++row) {
-        std::copy_n(&source.pixels_[source.indexOf(left - x, row - y)], right - left, &pixels_[indexOf(left, row)]);
+        std::copy_n(&source.data()[source.indexOf(left - x, row - y)], right - left, &data()[indexOf(left, row)]);
     }
 }
 

@@ -36,16 +36,16 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool empty() const { return pixels_.empty(); }
+    bool empty() const { return bytes_.empty(); }
 
     /// Transparent outside the picture.
-    Rgba pixel(int x, int y) const { return contains(x, y) ? pixels_[indexOf(x, y)] : Rgba{}; }
+    Rgba pixel(int x, int y) const { return contains(x, y) ? data()[indexOf(x, y)] : Rgba{}; }
     /// Does nothing outside the picture.
     void setPixel(int x, int y, Rgba colour) {
-        if (contains(x, y)) pixels_[indexOf(x, y)] = colour;
+        if (contains(x, y)) data()[indexOf(x, y)] = colour;
     }
-    Rgba* data() { return pixels_.data(); }
-    const Rgba* data() const { return pixels_.data(); }
+    Rgba* data() { return reinterpret_cast<Rgba*>(bytes_.data()); }
+    const Rgba* data() const { return reinterpret_cast<const Rgba*>(bytes_.data()); }
 
     /// Replaces the pixels under `source`, whose top-left corner is put at (x, y).
     void paste(const Bitmap& source, int x, int y);
@@ -57,7 +57,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgba> pixels_;
+    std::vector<std::uint8_t> bytes_;  // cleared and copied as a block, even in an unoptimised build
 };
 
 }  // namespace platform
