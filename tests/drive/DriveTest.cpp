@@ -59,6 +59,14 @@ TEST(Journey, TargetsAreWhatAPlayerCouldSeeAndTouch) {
     EXPECT_THAT(scene.find("buy[4]"), ElementsAre());
     EXPECT_EQ(stage->hitTest(scene.touchPoint(*first).value()), first.get());
     EXPECT_FALSE(scene.touchPoint(*covered));
+
+    const auto caption = addNamed(*popup->addChild(make<Sprite>()), "caption", {300, 300, 40, 40});
+    caption->setTouchable(false);
+    EXPECT_TRUE(scene.touchPoint(*caption)) << "on a background";
+    const auto plate = addNamed(*popup, "plate", {290, 290, 60, 60});
+    EXPECT_FALSE(scene.touchPoint(*caption));
+    plate->setAlpha(0);
+    EXPECT_TRUE(scene.touchPoint(*caption)) << "under an unseen touch area";
 }
 
 TEST(Journey, ExpectationsAreNotMetByAccident) {

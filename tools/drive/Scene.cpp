@@ -85,6 +85,28 @@ const DisplayObject& touchableOwner(const DisplayObject& object) {
     return *owner;
 }
 
+bool isBeneath(const DisplayObject& lower, const DisplayObject& upper) {
+    const DisplayObject* branch = &lower;
+    while (!contains(*branch->parent(), &upper)) branch = branch->parent();
+    for (const auto& sibling : branch->parent()->children()) {
+        if (contains(*sibling, &upper)) return false;
+        if (sibling.get() == branch) return true;
+    }
+    return false;
+}
+
+/// A see-through touch area. One as wide as the stage is an overlay, put there to block touches.
+bool isPlate(const DisplayObject& object) {
+    return object.alpha() < 0.5 && object.boundsIn(nullptr).width < object.stage()->width();
+}
+
+/// Whether `hit` takes a touch that is meant for `object`: as a button does for its label, a plate for its row,
+/// or a background for the text on it.
+bool standsIn(const DisplayObject& hit, const DisplayObject& object) {
+    return contains(hit, &object) || (isPlate(hit) && contains(*hit.parent(), &object)) ||
+           (&touchableOwner(object) != &object && isBeneath(hit, object));
+}
+
 /// Places in a box, as shares of its size, from the middle outward.
 std::vector<Point> probes() {
     constexpr double kShares[] = {0.5, 0.35, 0.65, 0.2, 0.8, 0.05, 0.95};
@@ -202,15 +224,15 @@ std::optional<Point> Scene::touchPoint(DisplayObject& object) const {
     const Rect area = shownArea(object);
     if (area.isEmpty()) return std::nullopt;
     const DisplayObject& owner = touchableOwner(object);
-    std::optional<Point> throughAncestor;  // a button takes the touches of all that is in it
+    std::optional<Point> throughAnother;
     for (const Point share : kProbes) {
         const Point point{area.x + area.width * share.x, area.y + area.height * share.y};
         const DisplayObject* hit = stage_.hitTest(point);
         if (!hit || hit == &stage_) continue;
         if (contains(owner, hit)) return point;
-        if (!throughAncestor && contains(*hit, &object)) throughAncestor = point;
+        if (!throughAnother && standsIn(*hit, object)) throughAnother = point;
     }
-    return throughAncestor;
+    return throughAnother;
 }
 
 std::vector<std::string> Scene::texts(DisplayObject& root) const {
