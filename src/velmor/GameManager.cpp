@@ -82,6 +82,8 @@ void GameManager::routeDetails() {
     listen(*root_, VIEW_EQUIP_DETAIL, [](const Ref<model::EquipObj>& piece) { showDetail({.type = equip, .equipObj = piece}); });
     listen(*root_, VIEW_ITEM_DETAIL, [](int id) { showDetail({.type = item, .id = id}); });
     listen(*root_, VIEW_CARD_DETAIL, [](const Ref<model::CardObj>& shown) { showDetail({.type = card, .cardObj = shown}); });
+    listen(*root_, VIEW_CONFIG_EQUIP_DETAIL, [](const Ref<model::ConfigEquipObj>& shown) { showDetail({.type = equip, .configEquipObj = shown}); });
+    listen(*root_, VIEW_CONFIG_CARD_DETAIL, [](const Ref<model::ConfigCardObj>& shown) { showDetail({.type = card, .configCardObj = shown}); });
     listen(*root_, VIEW_HELP_DETAIL, [](const std::string& text) { showDetail({.type = help, .text = text}); });
     listen(*root_, VIEW_BUFF_DETAIL, [](int id) { showDetail({.type = buff, .id = id}); });
     listen(*root_, VIEW_GIFT_DETAIL, [](int id) { showDetail({.type = gift, .id = id}); });

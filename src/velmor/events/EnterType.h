@@ -13,6 +13,8 @@ namespace velmor {
 
 namespace model {
 class CardObj;
+class ConfigCardObj;
+class ConfigEquipObj;
 class EquipObj;
 class EveryDayAcListObj;
 class FriendObj;
@@ -67,6 +69,8 @@ struct Detail {
     Ref<model::EquipObj> equipObj;
     Ref<model::CardObj> cardObj;
     std::string text;
+    Ref<model::ConfigEquipObj> configEquipObj;  ///< In place of the piece, and of the card.
+    Ref<model::ConfigCardObj> configCardObj;
 };
 
 struct ShowCard {

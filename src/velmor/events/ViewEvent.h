@@ -10,6 +10,8 @@ namespace velmor {
 
 namespace model {
 class CardObj;
+class ConfigCardObj;
+class ConfigEquipObj;
 class EquipObj;
 }  // namespace model
 
@@ -23,5 +25,8 @@ inline constexpr EventType<Ref<model::CardObj>> VIEW_CARD_DETAIL{"viewCardDiatil
 inline constexpr EventType<std::string> VIEW_HELP_DETAIL{"viewHelpDiatilInfo"};
 inline constexpr EventType<int> VIEW_BUFF_DETAIL{"viewBuffDiatilInfo"};
 inline constexpr EventType<int> VIEW_GIFT_DETAIL{"viewGiftDiatilInfo"};
+/// The first and the third again, for a definition.
+inline constexpr EventType<Ref<model::ConfigEquipObj>> VIEW_CONFIG_EQUIP_DETAIL{VIEW_EQUIP_DETAIL.name};
+inline constexpr EventType<Ref<model::ConfigCardObj>> VIEW_CONFIG_CARD_DETAIL{VIEW_CARD_DETAIL.name};
 
 }  // namespace velmor
