@@ -21,6 +21,13 @@ void addVipFeature(Facade&);
 void addMallFeature(Facade&);
 void addFriendFeature(Facade&);
 void addGiftFeature(Facade&);
+void addBarrierFeature(Facade&);
+void addTowerFeature(Facade&);
+void addTaskFeature(Facade&);
+void addWorldBossFeature(Facade&);
+void addActivityFeature(Facade&);
+void addChatFeature(Facade&);
+void addEmailFeature(Facade&);
 void addLoginFeature(Facade&);
 void addPayFeature(Facade&);
 
@@ -42,6 +49,13 @@ void addFeatures(Facade& facade) {
     addMallFeature(facade);
     addFriendFeature(facade);
     addGiftFeature(facade);
+    addBarrierFeature(facade);
+    addTowerFeature(facade);
+    addTaskFeature(facade);
+    addWorldBossFeature(facade);
+    addActivityFeature(facade);
+    addChatFeature(facade);
+    addEmailFeature(facade);
     addLoginFeature(facade);
     addPayFeature(facade);
 }

@@ -7,6 +7,9 @@ void addConfigService(Services&);
 void addUserService(Services&);
 void addPayService(Services&);
 void addBelongingsService(Services&);
+void addPassService(Services&);
+void addQuestService(Services&);
+void addMailService(Services&);
 
 Services allServices() {
     Services services;
@@ -14,6 +17,9 @@ Services allServices() {
     addUserService(services);
     addPayService(services);
     addBelongingsService(services);
+    addPassService(services);
+    addQuestService(services);
+    addMailService(services);
     return services;
 }
 

@@ -11,6 +11,7 @@
 #include "velmor/module/net/Protocol_AMF.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
+#include "velmor/module/tower/Tower.h"
 #include "velmor/module/user/User.h"
 
 namespace velmor {
@@ -73,7 +74,8 @@ void addCardChecks() {
 
 void addEquipmentChecks() {
     addCheck(Protocol_AMF::devourEquipment, [](Player, Args args) {
-        return check::devourEquipment(equipment().getEquipObj(args[0].asText()), equipment().getEquipObjByList(args[1]));
+        return check::devourEquipment(equipment().getEquipObj(args[0].asText()),
+                                      equipment().getEquipObjByList(args[1]));
     });
     addCheck(Protocol_AMF::sellEquipment,
              [](Player, Args args) { return check::sellEquipment(equipment().getEquipObjByList(args[0])); });
@@ -107,6 +109,9 @@ void addRoleChecks() {
 void addFightChecks() {
     addCheck(Protocol_AMF::abattoirPk, check::abattoirPk);
     addCheck(Protocol_AMF::domainPk, check::domainPk);
+    addCheck(Protocol_AMF::resetTower, [](Player player, Args args) {
+        return check::resetTower(player, model::Tower::getTowerResetMoney(), args[0].asInt());
+    });
     // The request is [boss, currency].
     addCheck(Protocol_AMF::worldBossInspire,
              [](Player player, Args args) { return check::worldBossInspire(player, args[1].asText()); });

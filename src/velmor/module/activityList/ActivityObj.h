@@ -70,8 +70,8 @@ public:
     Rows<ActivityCollectItemObj> collectActivityDataList;
     Rows<ActivityTaskItemObj> taskActivityDataList;
 
-    /// Reads JSON that is written with full-width commas. None for an empty or faulty text.
-    static Value decode(std::string_view field);
+    /// Reads JSON that is written with full-width commas. None for an empty field; broken JSON is a data fault.
+    Value decode(std::string_view field) const;
 };
 
 }  // namespace velmor::model

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/value/Value.h"
+#include "velmor/command/VelmorCommand.h"
+
+namespace velmor {
+
+/// Applies a pass section: clear counts by level id, under "1" for normal and "2" for elite levels.
+class UpdateBarrierCommand : public VelmorCommand {
+public:
+    void execute(const Value& section);
+};
+
+/// Applies the campaign's share of a day section.
+class UpdateEliteDataCommand : public VelmorCommand {
+public:
+    void execute(const Value& played);
+};
+
+}  // namespace velmor

@@ -1,0 +1,45 @@
+#include "core/Hub.h"
+#include "platform/mvc/Facade.h"
+#include "velmor/Config.h"
+#include "velmor/command/config/AllDefinitions.h"
+#include "velmor/command/config/InitConfigCommand.h"
+#include "velmor/command/net/ReplyTable.h"
+#include "velmor/events/TowerEvent.h"
+#include "velmor/module/tower/Tower.h"
+#include "velmor/module/user/User.h"
+
+namespace velmor {
+namespace {
+
+model::Tower& tower() {
+    return Notifier::proxy<model::Tower>();
+}
+
+void readTower(const ConfigTables& tables) {
+    tower().reset(tables["tower"], allDefinitions());
+}
+
+model::TowerState towerStateOf(const Value& reply) {
+    return model::Tower::stateOf(reply["towerInfo"]);
+}
+
+model::TowerState onFloorReset(const Value& reply) {
+    const model::TowerState state = towerStateOf(reply);
+    Notifier::send(TOWER_RESET_FLOOR, {.roleObj = Notifier::proxy<model::User>().playerRoleObj(),
+                                       .state = state,
+                                       .totalLevel = Config::TrainTotalLevel,
+                                       .towerList = tower().getTowerList()});
+    return state;
+}
+
+}  // namespace
+
+void addTowerFeature(Facade& facade) {
+    facade.registerProxy<model::Tower>();
+    hub<ConfigHandOut>().add(ConfigStep::tower, readTower);
+
+    hub<ReplyTable>().reshape(TOWER_INFO, towerStateOf);
+    hub<ReplyTable>().reshape(TOWER_WAS_RESET, onFloorReset);
+}
+
+}  // namespace velmor
