@@ -4,15 +4,27 @@
 
 namespace velmor {
 
-void CombatLibrary::addEnqueue(std::string id, std::vector<std::string> paths) {
-    if (paths.empty() || std::find(paths.begin(), paths.end(), "") != paths.end()) return;
-    batches_.push_back({std::move(id), std::move(paths)});
+bool CombatLibrary::addEnqueue(std::string id, std::vector<std::string> paths, Callback<> onLoaded) {
+    if (paths.empty() || std::find(paths.begin(), paths.end(), "") != paths.end()) return false;
+    batches_.push_back({std::move(id), std::move(paths), std::move(onLoaded)});
     if (!isLoading_) startNextBatch();
+    return true;
+}
+
+bool CombatLibrary::loadEffect(std::string id, const std::string& effect, std::vector<std::string> paths,
+                               Callback<> onLoaded) {
+    const bool isQueued = addEnqueue(std::move(id), std::move(paths), owned([this, effect, onLoaded] {
+                                         loadingEffects_.erase(effect);
+                                         onLoaded();
+                                     }));
+    if (isQueued) loadingEffects_.insert(effect);
+    return isQueued;
 }
 
 void CombatLibrary::purgeQueue() {
     GameLibrary::purgeQueue();
     batches_.clear();
+    loadingEffects_.clear();
     isLoading_ = false;
 }
 
@@ -38,16 +50,17 @@ void CombatLibrary::startNextBatch() {
     const Batch batch = std::move(batches_.front());
     batches_.pop_front();
     enqueue(batch.paths);
-    loadQueue(owned([this, id = batch.id](double progress) {
-        if (progress == 1) finishBatch(id);
+    loadQueue(owned([this, batch](double progress) {
+        if (progress == 1) finishBatch(batch);
     }));
 }
 
-void CombatLibrary::finishBatch(const std::string& id) {
+void CombatLibrary::finishBatch(const Batch& batch) {
     // The next batch reads nothing before the next frame. Starting it first keeps a listener that fails, or that
     // empties the library, from leaving the batches stuck or doubled.
     startNextBatch();
-    bubble(COMPLETE, id);
+    batch.onLoaded();
+    bubble(COMPLETE, batch.id);
 }
 
 }  // namespace velmor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "velmor/library/GameLibrary.h"
 
 namespace velmor {
@@ -14,8 +16,11 @@ public:
     explicit CombatLibrary(Ref<const ILibrary> formationLibrary) : formation_(std::move(formationLibrary)) {}
 
     /// Loads the files after the batches before them. A batch without files, or with an empty path, is dropped whole
-    /// and never completes.
-    void addEnqueue(std::string id, std::vector<std::string> paths);
+    /// and never completes; the answer is then false. `onLoaded` hears of this very batch, before `COMPLETE`.
+    bool addEnqueue(std::string id, std::vector<std::string> paths, Callback<> onLoaded = {});
+    /// The same for the files of one effect, which counts as loading until its batch is done or forgotten.
+    bool loadEffect(std::string id, const std::string& effect, std::vector<std::string> paths, Callback<> onLoaded);
+    bool isEffectLoading(const std::string& effect) const { return loadingEffects_.contains(effect); }
     bool isLoading() const { return isLoading_; }
     void setLoading(bool isLoading) { isLoading_ = isLoading; }
 
@@ -30,13 +35,15 @@ private:
     struct Batch {
         std::string id;
         std::vector<std::string> paths;
+        Callback<> onLoaded;
     };
 
     void startNextBatch();
-    void finishBatch(const std::string& id);
+    void finishBatch(const Batch& batch);
 
     Ref<const ILibrary> formation_;
     std::deque<Batch> batches_;  // those that wait
+    std::set<std::string> loadingEffects_;
     bool isLoading_ = false;
 };
 

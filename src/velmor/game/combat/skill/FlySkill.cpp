@@ -1,0 +1,52 @@
+#include "velmor/game/combat/skill/FlySkill.h"
+
+#include <algorithm>
+
+#include "core/utils/Vector2D.h"
+
+namespace velmor::game {
+namespace {
+
+/// A flight shorter than this many pixels takes a fixed time.
+constexpr double kShortFlight = 100;
+constexpr double kShortFlightSeconds = 0.3;
+
+}  // namespace
+
+void FlySkill::setSpeed(int speed) {
+    SkillBase::setSpeed(speed);
+    retimeClips();
+    for (Tween& flight : flights_) flight.setDuration(flight.duration() / speed);
+}
+
+void FlySkill::build(const FighterViews& targets) {
+    for (const auto& target : targets) launchAt(target->position());
+    finishIfAllArrived();
+}
+
+void FlySkill::launchAt(Point target) {
+    MovieClip& projectile = *addClip(start_);
+    projectile.setPivot(projectile.width(), projectile.height() / 2);
+    projectile.setScale(effect().scale);
+    const double length = projectile.width();
+    Vector2D heading = target - start_;
+    const double distance = heading.getLength() - length;
+    if (distance <= 0) return projectile.removeFromParent(true);
+
+    projectile.setRotation(heading.getRadian());
+    heading.setLength(length);
+    projectile.setPosition(start_ + heading);
+    const double seconds = distance < kShortFlight ? kShortFlightSeconds : effect().times / 1000.0;
+    const auto arrive = owned([this, &projectile] {
+        projectile.removeFromParent(true);
+        finishIfAllArrived();
+    });
+    flights_.push_back(Tween::to(projectile, seconds / speed()).position(target).ease(Ease::SineIn).onComplete(arrive));
+    playSound();
+}
+
+void FlySkill::finishIfAllArrived() {
+    if (std::ranges::none_of(flights_, &Tween::isActive)) finish();
+}
+
+}  // namespace velmor::game

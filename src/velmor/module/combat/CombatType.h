@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmor {
+
+enum class CombatType { TOWER, PVE, PVP, WORLDBOSS };
+
+}  // namespace velmor
