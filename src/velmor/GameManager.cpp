@@ -1,7 +1,7 @@
 #include "velmor/GameManager.h"
 
-#include "component/ComponentFactory.h"
 #include "component/ComponentEvent.h"
+#include "component/ComponentFactory.h"
 #include "core/Manager.h"
 #include "core/resource/FlashError.h"
 #include "core/resource/GetResourcePath.h"
@@ -27,9 +27,10 @@ namespace {
 constexpr double kBackgroundDelay = 500;
 
 constexpr AlertKind kAlertsOfViews[] = {
-    AlertEvent::WARNING_TIPS, AlertEvent::OPERATING_TIPS, AlertEvent::RESTART, AlertEvent::EXIT, AlertEvent::WHETHER,
-    AlertEvent::GO_PVE_MALL, AlertEvent::GO_PVP_MALL, AlertEvent::GO_MALL, AlertEvent::GO_TOPUP,
-    AlertEvent::CARDLIST_FULL, AlertEvent::GO_PVE, AlertEvent::GO_PVP, AlertEvent::HELP, AlertEvent::TEXT,
+    AlertEvent::WARNING_TIPS, AlertEvent::OPERATING_TIPS, AlertEvent::RESTART,     AlertEvent::EXIT,
+    AlertEvent::WHETHER,      AlertEvent::GO_PVE_MALL,    AlertEvent::GO_PVP_MALL, AlertEvent::GO_MALL,
+    AlertEvent::GO_TOPUP,     AlertEvent::CARDLIST_FULL,  AlertEvent::GO_PVE,      AlertEvent::GO_PVP,
+    AlertEvent::HELP,         AlertEvent::TEXT,
 };
 
 double storedVolume(std::string_view key, double initial) {
@@ -79,11 +80,15 @@ void GameManager::routeNavigation() {
 
 void GameManager::routeDetails() {
     using enum route::Detail::Type;
-    listen(*root_, VIEW_EQUIP_DETAIL, [](const Ref<model::EquipObj>& piece) { showDetail({.type = equip, .equipObj = piece}); });
+    listen(*root_, VIEW_EQUIP_DETAIL,
+           [](const Ref<model::EquipObj>& piece) { showDetail({.type = equip, .equipObj = piece}); });
     listen(*root_, VIEW_ITEM_DETAIL, [](int id) { showDetail({.type = item, .id = id}); });
-    listen(*root_, VIEW_CARD_DETAIL, [](const Ref<model::CardObj>& shown) { showDetail({.type = card, .cardObj = shown}); });
-    listen(*root_, VIEW_CONFIG_EQUIP_DETAIL, [](const Ref<model::ConfigEquipObj>& shown) { showDetail({.type = equip, .configEquipObj = shown}); });
-    listen(*root_, VIEW_CONFIG_CARD_DETAIL, [](const Ref<model::ConfigCardObj>& shown) { showDetail({.type = card, .configCardObj = shown}); });
+    listen(*root_, VIEW_CARD_DETAIL,
+           [](const Ref<model::CardObj>& shown) { showDetail({.type = card, .cardObj = shown}); });
+    listen(*root_, VIEW_CONFIG_EQUIP_DETAIL,
+           [](const Ref<model::ConfigEquipObj>& shown) { showDetail({.type = equip, .configEquipObj = shown}); });
+    listen(*root_, VIEW_CONFIG_CARD_DETAIL,
+           [](const Ref<model::ConfigCardObj>& shown) { showDetail({.type = card, .configCardObj = shown}); });
     listen(*root_, VIEW_HELP_DETAIL, [](const std::string& text) { showDetail({.type = help, .text = text}); });
     listen(*root_, VIEW_BUFF_DETAIL, [](int id) { showDetail({.type = buff, .id = id}); });
     listen(*root_, VIEW_GIFT_DETAIL, [](int id) { showDetail({.type = gift, .id = id}); });
@@ -124,8 +129,8 @@ void GameManager::deactivate() {
 }
 
 void GameManager::applyStoredVolumes() {
-    send(SOUND_VOL, {SoundType::sfx, storedVolume("sfx_vol", Config::SFX_VOL)});
-    send(SOUND_VOL, {SoundType::music, storedVolume("music_vol", Config::DUB_VOL)});
+    send(SOUND_VOL, {SoundType::sfx, storedVolume(volumeCookie(SoundType::sfx), Config::SFX_VOL)});
+    send(SOUND_VOL, {SoundType::music, storedVolume(volumeCookie(SoundType::music), Config::DUB_VOL)});
 }
 
 void GameManager::removeAllUI() {

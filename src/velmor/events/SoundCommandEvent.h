@@ -7,6 +7,11 @@ namespace velmor {
 
 enum class SoundType { sfx, music };
 
+/// The name under which the device remembers that volume.
+constexpr const char* volumeCookie(SoundType type) {
+    return type == SoundType::music ? "music_vol" : "sfx_vol";
+}
+
 struct SoundVolume {
     SoundType type = SoundType::sfx;
     double vol = 0;  ///< From 0 to 1.

@@ -30,6 +30,7 @@ void addChatFeature(Facade&);
 void addEmailFeature(Facade&);
 void addLoginFeature(Facade&);
 void addPayFeature(Facade&);
+void addHallFeature(Facade&);
 
 void addFeatures(Facade& facade) {
     addShellFeature(facade);
@@ -58,6 +59,7 @@ void addFeatures(Facade& facade) {
     addEmailFeature(facade);
     addLoginFeature(facade);
     addPayFeature(facade);
+    addHallFeature(facade);
 }
 
 }  // namespace velmor

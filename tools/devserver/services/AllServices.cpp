@@ -10,6 +10,7 @@ void addBelongingsService(Services&);
 void addPassService(Services&);
 void addQuestService(Services&);
 void addMailService(Services&);
+void addHallService(Services&);
 
 Services allServices() {
     Services services;
@@ -20,6 +21,7 @@ Services allServices() {
     addPassService(services);
     addQuestService(services);
     addMailService(services);
+    addHallService(services);
     return services;
 }
 

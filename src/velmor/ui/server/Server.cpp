@@ -9,6 +9,7 @@
 #include "velmor/Config.h"
 #include "velmor/module/server/ServerObj.h"
 #include "velmor/module/user/UserObj.h"
+#include "velmor/utils/TouchUtil.h"
 
 namespace velmor::ui {
 namespace {
@@ -49,12 +50,6 @@ Ref<AnchorBox> framedBox(double width, double height) {
     return box;
 }
 
-void onTouchEnd(Control& control, Callback<> handler) {
-    control.listen(control, TOUCH, [handler](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended) handler();
-    });
-}
-
 class ServerItem : public GListItem<ServerObj> {
 public:
     explicit ServerItem(bool isTestUser) : GListItem(kRowSize.width, kRowSize.height), isTestUser_(isTestUser) {
@@ -88,7 +83,8 @@ public:
 
     RecommendServer(const ServerArgs& args, const ServerHandler& choose) : VBox(30, HAlign::Center) {
         const auto box = addChild(framedBox(400, 70));
-        box->addChild(getLabel(titleOf(*args.suggested, args.user->isTestUser), "g_font1032_l"), {.left = 20, .verticalCenter = 0});
+        box->addChild(getLabel(titleOf(*args.suggested, args.user->isTestUser), "g_font1032_l"),
+                      {.left = 20, .verticalCenter = 0});
         box->addChild(getLabel(tr(kTextChangeServer), "g_font1007_l"), {.right = 20, .verticalCenter = 0});
         onTouchEnd(*box, owned([this] { bubble(SHOW_SERVER_LIST); }));
 
