@@ -67,10 +67,15 @@ void Task::reset(std::string_view table, const Definitions& definitions) {
     definitions_ = definitions;
     removeAll();
     data_->taskDict.clear();
-    createObjectListCallBack<TaskObj>(table, [this](const Ref<TaskObj>& quest) {
+    const auto add = [this](const Ref<TaskObj>& quest) {
         quest->Thumb_URL = std::string(Config::ITEM_URL) + "/" + quest->Icon + ".png";
         data_->taskDict[quest->BaseId] = quest;
-    });
+    };
+    try {
+        createObjectListCallBack<TaskObj>(table, add);
+    } catch (const DataFault&) {
+        throw DataFault("task 无法解析数据，配置表字段长度不一样");
+    }
 }
 
 void Task::removeAll() {

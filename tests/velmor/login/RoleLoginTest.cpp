@@ -1,0 +1,93 @@
+#include "devserver/role/Role.h"
+#include "velmor/events/LoginEvent.h"
+#include "velmor/events/NetEvent.h"
+#include "velmor/events/NotificationEvent.h"
+#include "velmor/login/LoginRoadTest.h"
+#include "velmor/module/activityList/ActivityList.h"
+#include "velmor/module/backpack/Backpack.h"
+#include "velmor/module/barrier/Barrier.h"
+#include "velmor/module/card/CardObj.h"
+#include "velmor/module/email/Email.h"
+#include "velmor/module/equipList/EquipList.h"
+#include "velmor/module/formation/Formation.h"
+#include "velmor/module/task/Task.h"
+#include "velmor/module/tower/Tower.h"
+#include "velmor/module/user/User.h"
+
+namespace velmor::model {
+namespace {
+
+/// The whole sample pack through the hand-out, and the stand-in server's veteran through the role login.
+class RoleLoginTest : public LoginRoadTest {
+protected:
+    RoleLoginTest() {
+        loadTables();
+        facade.proxy<User>().createUser();
+        request(Protocol_AMF::roleLogin, {"veteran", "QN", devserver::Role::kVeteranId});
+    }
+
+    void request(std::string_view method, Value::List args) {
+        facade.send(WEB_REQUEST, {.protocol = method, .data = std::move(args)});
+        play(200);
+    }
+
+    const Barrier& campaign = facade.proxy<Barrier>();
+    const TaskData& quests = *facade.proxy<Task>().taskData();
+};
+
+TEST_F(RoleLoginTest, TheHandOutNeedsEveryTable) {
+    facade.send(REMOVE_ALL_DATA);
+    for (const char* name :
+         {"name",       "config",        "coef",   "rankhonour", "tower", "rankroom", "equipment", "equipmentexp",
+          "exp",        "equipmentrate", "effect", "gift",       "money", "race",     "skill",     "item",
+          "buffskill",  "buff",          "card",   "barrier",    "shop",  "quest",    "guide",     "activity",
+          "bossreward", "luckyhammer",   "vip",    "time",       "boss"}) {
+        ConfigTables tables = sampleTables();
+        EXPECT_FALSE(tables[name].empty()) << name;
+        tables.config.erase(name);
+        EXPECT_ANY_THROW(loadTables(tables)) << name;
+    }
+}
+
+TEST_F(RoleLoginTest, TheReplyFillsEveryModel) {
+    const Ref<RoleObj> player = facade.proxy<User>().playerRoleObj();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->Level.get(), 60);
+    EXPECT_EQ(player->BagSize.get(), 119 + player->BagNum);
+    EXPECT_TRUE(player->RankName != 0 && player->RankWage > 0 && player->vipObj.get());
+    EXPECT_GT(player->dayObj->arenaCount.get(), 0);
+    EXPECT_EQ(facade.proxy<Backpack>().getItemObj(10006)->Num.get(), 30);
+
+    const auto& equipment = facade.proxy<EquipList>();
+    EXPECT_EQ(equipment.getEquipList().size() - equipment.getEquipBackpackList().size(), 6u);
+    EXPECT_EQ(facade.proxy<Formation>().formationObj()->CardList.size(), 5u);
+    EXPECT_EQ(player->Captain->Level.get(), 60);
+    EXPECT_GT(player->Captain->ECombatObj.HP, player->Captain->BCombatObj.HP);
+
+    EXPECT_TRUE(campaign.getGeneralBarrierList().at(5)->IsPass && !campaign.getGeneralBarrierList().at(7)->IsLock);
+    EXPECT_TRUE(!campaign.getEliteBarrierList().at(2)->IsLock && campaign.getEliteBarrierList().at(3)->IsLock);
+    EXPECT_EQ(campaign.getLevelObj(2301)->surplusCount, 2);
+    EXPECT_EQ(facade.proxy<Tower>().getTowerList().size(), 400u);
+    for (const auto& list : quests.taskList) EXPECT_FALSE(list.empty());
+    EXPECT_GT(quests.taskNewCount.get(), 0);
+    EXPECT_EQ(facade.proxy<Email>().emailVO()->emailNewCount.get(), 1);
+    EXPECT_EQ(facade.proxy<ActivityList>().getActivateActivityList().size(), 3u);
+}
+
+TEST_F(RoleLoginTest, ClearsAndClaimsReachTheModelsWithTheNextReply) {
+    const auto& floated = record(ROLE_UPDATE_STAMINA);
+    server.control("clear 1701 1702 1703");
+    request(Protocol_AMF::taskFinish, {141});
+    EXPECT_TRUE(campaign.getGeneralBarrierList().at(6)->IsPass);
+    EXPECT_EQ(quests.taskDict.at(141)->State.get(), TaskObj::CLOSE);
+    EXPECT_EQ(quests.taskDict.at(152)->Num.get(), 21);
+    EXPECT_EQ(floated, std::vector{10});
+    EXPECT_TRUE(alerts.empty());
+
+    // Claimed already, not finished, and behind an unclaimed link.
+    for (const int quest : {141, 143, 102}) request(Protocol_AMF::taskFinish, {quest});
+    EXPECT_EQ(alerts.size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmor::model
