@@ -7,6 +7,7 @@
 #include "velmor/GameManager.h"
 #include "velmor/facade/ChannelAdapters.h"
 #include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/alert/AlertMediator.h"
 #include "velmor/mediator/loading/LoadingMediator.h"
 
 namespace velmor {
@@ -26,6 +27,7 @@ void Facade_mobile::startup(GameLayer& app) {
 void Facade_mobile::initMediator(GameLayer& app) {
     hub<ScreenRegistry>().setRoot(app);
     registerMediator(make<LoadingMediator>(MediatorEvent::LoadingMediator, app.uiLayer()));
+    registerMediator(make<AlertMediator>(MediatorEvent::AlertMediator, app.popupLayer()));
 }
 
 }  // namespace velmor

@@ -31,6 +31,7 @@ void addEmailFeature(Facade&);
 void addLoginFeature(Facade&);
 void addPayFeature(Facade&);
 void addHallFeature(Facade&);
+void addAlertFeature(Facade&);
 
 void addFeatures(Facade& facade) {
     addShellFeature(facade);
@@ -60,6 +61,7 @@ void addFeatures(Facade& facade) {
     addLoginFeature(facade);
     addPayFeature(facade);
     addHallFeature(facade);
+    addAlertFeature(facade);
 }
 
 }  // namespace velmor

@@ -1,0 +1,205 @@
+#include "velmor/mediator/alert/AlertMediator.h"
+
+#include "core/text/Langage.h"
+#include "velmor/events/AlertEvent.h"
+#include "velmor/events/CommandEvent.h"
+#include "velmor/events/EnterType.h"
+#include "velmor/ui/alert/Alert_O.h"
+#include "velmor/ui/alert/Announcement.h"
+#include "velmor/ui/alert/FirstTopup.h"
+#include "velmor/ui/alert/GoAlert.h"
+#include "velmor/ui/alert/Help.h"
+#include "velmor/ui/alert/ReceiveGiftPopup.h"
+#include "velmor/ui/alert/TextPopup.h"
+
+namespace velmor {
+namespace {
+
+using ButtonTheme::buttonB;
+using ButtonTheme::buttonK;
+using Buttons = ui::Alert::Buttons;
+
+constexpr int kTextSell = 3004;
+constexpr int kTextOk = 3008;
+constexpr int kTextYes = 3009;
+constexpr int kTextNo = 3010;
+constexpr int kTextUpgrade = 3024;
+constexpr int kTextBuy = 3139;
+constexpr int kTextCardBagFull = 3140;
+constexpr int kTextArena = 3182;
+constexpr int kTextPancratium = 3183;
+constexpr int kTextArea = 3184;
+constexpr int kTextTower = 3256;
+constexpr int kTextTopUp = 3349;
+constexpr int kTextCampaign = 3352;
+constexpr int kTextMall = 3370;
+constexpr int kTextExit = 3467;
+constexpr int kTextRestart = 3501;
+constexpr int kTextJoin = 3516;
+constexpr int kTextUpdate = 3555;
+constexpr int kTextBattleground = 5052;
+
+constexpr Size kMessageSize{500, 170};
+
+template <class Body>
+Callback<> entering(Route<Body> route, std::type_identity_t<Body> body = {}) {
+    return detached([route, body] { enter(route, body); });
+}
+
+ui::AlertButton campaignButton() {
+    return {tr(kTextCampaign), "barrier_btn", buttonB, entering(EnterType::BARRIER)};
+}
+
+ui::AlertButton towerButton() {
+    return {tr(kTextTower), "tower_btn", buttonB, entering(EnterType::TOWER)};
+}
+
+Buttons pvpButtons() {
+    return {{tr(kTextArena), "arena_btn", buttonB, entering(EnterType::ARENA)},
+            {tr(kTextPancratium), "pancratium_btn", buttonB, entering(EnterType::PANCRATIUM)},
+            {tr(kTextArea), "area_btn", buttonB, entering(EnterType::AREA)},
+            {tr(kTextBattleground), "battleground_btn", buttonB, entering(EnterType::BATTLEGROUND)}};
+}
+
+void showMessage(const std::string& text, Buttons buttons, const ui::AlertOptions& options = {},
+                 const Callback<>& onLeave = {}) {
+    const auto alert = make<ui::Alert>(text, std::move(buttons), kMessageSize.width, kMessageSize.height, options);
+    alert->listen(*alert, REMOVED_FROM_STAGE, [onLeave] { onLeave(); });
+    alert->addPopUp();
+}
+
+/// The one button is the only way out.
+void showDemand(const std::string& text, int label, std::string name, Callback<> action) {
+    showMessage(text, {{tr(label), std::move(name), buttonB, std::move(action)}}, {.isShowClose = false});
+}
+
+void showDestinations(const std::string& text, Buttons destinations, Callback<> buy = {}) {
+    make<ui::GoAlert>(text, std::move(destinations), std::move(buy), kMessageSize.width, kMessageSize.height)->addPopUp();
+}
+
+template <class View, class Data>
+void showView(Data data) {
+    const auto view = make<View>();
+    view->initData(std::move(data));
+    view->addPopUp();
+}
+
+void showWarning(const AlertRequest& request) {
+    showMessage(request.text, {{tr(kTextOk), "close_btn", buttonB, request.onYes}}, {.isTrueLabel = request.isTrueLabel},
+                request.onLeave);
+}
+
+void showToast(const AlertRequest& request) {
+    make<ui::Alert_O>(request.text)->addPopUp();
+}
+
+void showQuestion(const AlertRequest& request) {
+    showMessage(request.text,
+                {{tr(kTextYes), "yes_btn", buttonB, request.onYes}, {tr(kTextNo), "close_btn", buttonB, request.onNo}},
+                {request.isShowClose, request.isMandatoryRemove, request.isTrueLabel}, request.onLeave);
+}
+
+void showExit(const AlertRequest& request) {
+    showDemand(request.text, kTextExit, "exit_btn", detached([] { Notifier::send(EXIT_GAME); }));
+}
+
+void showRestart(const AlertRequest& request) {
+    showDemand(request.text, kTextRestart, "update_btn", detached([] { Notifier::send(RESTART_GAME); }));
+}
+
+void showUpdate(const AlertRequest& request) {
+    showDemand(request.text, kTextUpdate, "update_btn",
+               detached([address = request.address] { Notifier::send(UPDATE_GAME, address); }));
+}
+
+void showCardBagFull(const AlertRequest&) {
+    showMessage(tr(kTextCardBagFull), {{tr(kTextBuy), "buy_btn", buttonK, entering(EnterType::MALL)},
+                                       {tr(kTextUpgrade), "upgrade_btn", buttonB, entering(EnterType::CARDLIST)},
+                                       {tr(kTextSell), "sell_btn", buttonB, entering(EnterType::CARD)}});
+}
+
+void showGoPve(const AlertRequest& request) {
+    showMessage(request.text, {campaignButton(), towerButton()});
+}
+
+void showGoPveOrMall(const AlertRequest& request) {
+    showDestinations(request.text, {towerButton(), campaignButton()}, entering(EnterType::MALL, request.itemId));
+}
+
+void showGoPvp(const AlertRequest& request) {
+    showDestinations(request.text, pvpButtons());
+}
+
+void showGoPvpOrMall(const AlertRequest& request) {
+    showDestinations(request.text, pvpButtons(), entering(EnterType::MALL, request.itemId));
+}
+
+void showGoTopUp(const AlertRequest& request) {
+    showMessage(request.text, {{tr(kTextTopUp), "topup_btn", buttonK, entering(EnterType::TOPUP)}});
+}
+
+void showGoMall(const AlertRequest& request) {
+    showMessage(request.text, {{tr(kTextMall), "mall_btn", buttonK, entering(EnterType::MALL, request.itemId)}});
+}
+
+void showJoinEvent(const AlertRequest& request) {
+    showMessage(request.text, {{tr(kTextJoin), "join_btn", buttonK, entering(EnterType::ACTIVITY_CONTENT, request.activity)}});
+}
+
+void showNotices(const AlertRequest& request) {
+    std::vector<Ref<ui::Notice>> notices;
+    for (const Value& row : request.notices.items()) {
+        notices.push_back(make<ui::Notice>(row["Title"].asText(), row["Content"].asText(), row["Time"].asNumber()));
+    }
+    showView<ui::Announcement>(std::move(notices));
+}
+
+template <class View>
+void showText(const AlertRequest& request) {
+    showView<View>(request.text);
+}
+
+template <class View>
+void showGift(const AlertRequest& request) {
+    if (request.gift) showView<View>(request.gift);
+}
+
+struct Builder {
+    AlertKind kind;
+    void (*show)(const AlertRequest&);
+};
+
+/// A kind without a row, as `RESTART`, shows nothing.
+constexpr Builder kBuilders[] = {
+    {AlertEvent::WARNING_TIPS, showWarning},
+    {AlertEvent::OPERATING_TIPS, showToast},
+    {AlertEvent::WHETHER, showQuestion},
+    {AlertEvent::EXIT, showExit},
+    {AlertEvent::RESTARTGAME, showRestart},
+    {AlertEvent::UPDATEGAME, showUpdate},
+    {AlertEvent::CARDLIST_FULL, showCardBagFull},
+    {AlertEvent::GO_PVE, showGoPve},
+    {AlertEvent::GO_PVE_MALL, showGoPveOrMall},
+    {AlertEvent::GO_PVP, showGoPvp},
+    {AlertEvent::GO_PVP_MALL, showGoPvpOrMall},
+    {AlertEvent::GO_TOPUP, showGoTopUp},
+    {AlertEvent::GO_MALL, showGoMall},
+    {AlertEvent::JOIN_EVERYDAYAC, showJoinEvent},
+    {AlertEvent::ANNOUNCEMENT, showNotices},
+    {AlertEvent::HELP, showText<ui::Help>},
+    {AlertEvent::TEXT, showText<ui::TextPopup>},
+    {AlertEvent::FIRST_TOPUP, showGift<ui::FirstTopup>},
+    {AlertEvent::RECEIVE_GIFT, showGift<ui::ReceiveGiftPopup>},
+};
+
+}  // namespace
+
+void AlertMediator::onRegister() {
+    addEvent(ALERT_SHOW_VIEW, [](const AlertRequest& request) {
+        for (const Builder& builder : kBuilders) {
+            if (builder.kind == request.kind) return builder.show(request);
+        }
+    });
+}
+
+}  // namespace velmor
