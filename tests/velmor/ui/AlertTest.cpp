@@ -1,0 +1,189 @@
+#include "component/GScreen.h"
+#include "core/Manager.h"
+#include "core/resource/ILibrary.h"
+#include "support/OverlayTest.h"
+#include "velmor/command/enter/RouteTable.h"
+#include "velmor/events/AlertEvent.h"
+#include "velmor/events/CommandEvent.h"
+#include "velmor/events/ViewEvent.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/base/SingleMediator.h"
+#include "velmor/module/gift/Gift.h"
+
+namespace velmor {
+namespace {
+
+using namespace AlertEvent;
+using Texts = std::vector<std::string>;
+
+struct BlankScreen : GScreen {
+    void initData(int) {}
+};
+constexpr MediatorName<int> kBlankScreen{"BlankMediator"};
+
+class AlertTest : public OverlayTest {
+protected:
+    AlertTest() { hub<ScreenRegistry>().add<MediatorOf<BlankScreen>>(kBlankScreen); }
+
+    void show(const AlertRequest& request) {
+        showAlert(request);
+        loop.advance(300);
+    }
+    void press(std::string_view button) {
+        tap(button);
+        loop.advance(300);
+    }
+    void pressOutside() {
+        stage->tap({5, 5});
+        loop.advance(300);
+    }
+    bool isOpen() const { return layers->popupLayer()->numChildren() > 0; }
+    void changeScreen() { createMediator(kBlankScreen, 0); }
+
+    /// The route opens a blank screen, which takes the alert away inside its button's handler.
+    void divert(std::string_view route) {
+        hub<RouteTable>().add(Route<int>{route}, [this, route](int id) {
+            entered = std::string(route) + (id ? " " + std::to_string(id) : "");
+            removeMediator(kBlankScreen);
+            changeScreen();
+        });
+    }
+
+    std::string entered;
+};
+
+TEST_F(AlertTest, EachButtonTakesItsRouteAndCloses) {
+    for (const char* route : {"MALL", "CARDLIST", "CARD", "BARRIER", "TOWER", "ARENA", "PANCRATIUM", "AREA", "BATTLEGROUND",
+                              "topup", "ACTIVITY_CONTENT"}) {
+        divert(route);
+    }
+    const struct {
+        AlertKind kind;
+        Texts buttons;
+        const char* route;
+    } cases[] = {
+        {CARDLIST_FULL, {"buy_btn"}, "MALL"},
+        {CARDLIST_FULL, {"upgrade_btn"}, "CARDLIST"},
+        {CARDLIST_FULL, {"sell_btn"}, "CARD"},
+        {GO_PVE, {"barrier_btn"}, "BARRIER"},
+        {GO_PVE, {"tower_btn"}, "TOWER"},
+        {GO_PVE_MALL, {"buy_btn"}, "MALL 7"},
+        {GO_PVE_MALL, {"go_btn", "tower_btn"}, "TOWER"},
+        {GO_PVP_MALL, {"buy_btn"}, "MALL 7"},
+        {GO_PVP_MALL, {"go_btn", "arena_btn"}, "ARENA"},
+        {GO_PVP_MALL, {"go_btn", "battleground_btn"}, "BATTLEGROUND"},
+        {GO_PVP, {"go_btn", "pancratium_btn"}, "PANCRATIUM"},
+        {GO_PVP, {"go_btn", "area_btn"}, "AREA"},
+        {GO_TOPUP, {"topup_btn"}, "topup"},
+        {GO_MALL, {"mall_btn"}, "MALL 7"},
+        {JOIN_EVERYDAYAC, {"join_btn"}, "ACTIVITY_CONTENT"},
+    };
+    for (const auto& [kind, buttons, route] : cases) {
+        SCOPED_TRACE(std::string(kind.name) + " " + buttons.back());
+        show({kind, "You need more of this.<br/>Where would you like to look?", 7});
+        if (buttons.size() > 1) press(buttons.front());
+        shoot("alert-" + std::string(kind.name));
+        press(buttons.back());
+        EXPECT_EQ(std::exchange(entered, ""), route);
+        EXPECT_FALSE(isOpen());
+    }
+}
+
+TEST_F(AlertTest, DemandsHaveOneWayOut) {
+    facade.removeCommand(EXIT_GAME.name);
+    facade.removeCommand(RESTART_GAME.name);
+    facade.removeCommand(UPDATE_GAME.name);
+    const auto& addresses = record(UPDATE_GAME);
+    for (const auto& [kind, button] : {std::pair{EXIT, "exit_btn"}, {RESTARTGAME, "update_btn"}, {UPDATEGAME, "update_btn"}}) {
+        show({.kind = kind, .text = "The game cannot go on.", .address = "https://example.org/new"});
+        pressOutside();
+        EXPECT_FALSE(find("close_btn"));
+        shoot("alert-" + std::string(kind.name));
+        press(button);
+        EXPECT_FALSE(isOpen());
+    }
+    EXPECT_EQ(addresses, Texts{"https://example.org/new"});
+}
+
+TEST_F(AlertTest, AQuestionIsLeftOnceWhicheverWayItGoes) {
+    std::string heard;
+    const auto note = [&](const char* word) { return owner.owned([&heard, word] { heard += word; }); };
+    const AlertRequest question{.kind = WHETHER,
+                                .text = "Aldric helped you win this fight. Would you like to ask him to be your friend?",
+                                .onYes = note("yes "),
+                                .onNo = note("no "),
+                                .onLeave = note("left;"),
+                                .isTrueLabel = true};
+    show(question);
+    shoot("alert-WHETHER");
+    press("yes_btn");
+    show(question);
+    press("close_btn");
+    show(question);
+    stage->tap({808, 245});  // the close icon
+    loop.advance(300);
+    show(question);
+    changeScreen();
+    EXPECT_EQ(heard, "yes left;no left;left;left;");
+
+    removeMediator(kBlankScreen);
+    show({.kind = WHETHER, .isMandatoryRemove = true});
+    changeScreen();
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(AlertTest, TheDestinationsFoldAndUnfold) {
+    show({GO_PVP, "Win more honour."});
+    EXPECT_FALSE(find("buy_btn"));
+    for (const bool isUnfolded : {true, false, true}) {
+        press("go_btn");
+        EXPECT_EQ(find("arena_btn") != nullptr, isUnfolded);
+    }
+    pressOutside();
+    EXPECT_FALSE(find("arena_btn"));
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(AlertTest, AToastLetsTouchesThroughAndGoesAfterTwoSeconds) {
+    showAlert({OPERATING_TIPS, "Not enough stamina."});
+    loop.advance(1100);
+    shoot("alert-toast");
+    EXPECT_FALSE(layers->contains(stage->hitTest({568, 320})));
+    EXPECT_TRUE(isOpen());
+    loop.advance(1000);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
+    const auto gift = facade.proxy<model::Gift>().getGiftObj(1048);
+    for (const auto& [kind, inside] : {std::pair{HELP, Point{700, 560}}, {TEXT, {568, 320}}, {RECEIVE_GIFT, {568, 130}}}) {
+        show({.kind = kind, .text = "Heroes grow.<br/><font color=\"#8FE36B\">Feed them cards.</font>", .gift = gift});
+        loop.advance(300);
+        shoot("alert-" + std::string(kind.name));
+        stage->tap(inside);
+        EXPECT_TRUE(isOpen()) << kind.name;
+        pressOutside();
+        EXPECT_FALSE(isOpen()) << kind.name;
+    }
+}
+
+TEST_F(AlertTest, MalformedNoticesShowAnEmptyWindow) {
+    show({.kind = ANNOUNCEMENT, .notices = Value(false)});
+    EXPECT_TRUE(find("close_btn"));
+    EXPECT_FALSE(find("row_0"));
+}
+
+TEST_F(AlertTest, TheFirstTopUpOfferLeadsOnAndFreesItsPicture) {
+    const int& topUps = count(*layers, GO_TO_TOPUP);
+    enter(EnterType::FIRST_TOPUP_AWARD);
+    loop.advance(500);
+    shoot("alert-FIRST_TOPUP");
+    EXPECT_EQ(texts().front(), "200 diamonds");
+    press("topup_btn");
+    EXPECT_EQ(topUps, 1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(Manager::uiLibrary().getTexture("firstTopupAward"));
+}
+
+}  // namespace
+}  // namespace velmor
