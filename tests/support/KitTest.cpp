@@ -1,9 +1,12 @@
 #include "support/KitTest.h"
 
+#include <cstdlib>
+
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
 #include "core/text/Characters.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Fonts.h"
 #include "velmor/VelmorTheme.h"
@@ -81,6 +84,14 @@ void KitTest::drag(Point from, Point to, bool isFlick) {
     if (!isFlick) loop.advance(200);
     stage->touchEnded(to);
     loop.step();
+}
+
+void KitTest::shoot(const std::string& name) {
+    const char* folder = std::getenv("VELMOR_SHOTS");
+    if (!folder) return;
+    RenderTexture picture(1136, 640);
+    picture.draw(*stage);
+    picture.readBack().savePng(std::string(folder) + "/" + name + ".png");
 }
 
 std::vector<std::string> shownTextures(const DisplayObject& object) {

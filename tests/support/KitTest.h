@@ -24,6 +24,9 @@ protected:
     /// Moves a finger in ten frames and lifts it, after resting unless it is a flick.
     void drag(Point from, Point to, bool isFlick = false);
 
+    /// Saves the stage as NAME.png in the folder that VELMOR_SHOTS names, if it is set.
+    void shoot(const std::string& name);
+
     /// How often an event has been heard on `source` from now on.
     template <class Data>
     const int& count(EventDispatcher& source, EventType<Data> type) {

@@ -19,6 +19,11 @@ using Texts = std::vector<std::string>;
 struct BlankScreen : GScreen {
     void initData(int) {}
 };
+
+struct Ignored : Command {
+    void execute() {}
+};
+
 constexpr MediatorName<int> kBlankScreen{"BlankMediator"};
 
 class AlertTest : public OverlayTest {
@@ -90,9 +95,9 @@ TEST_F(AlertTest, EachButtonTakesItsRouteAndCloses) {
 }
 
 TEST_F(AlertTest, DemandsHaveOneWayOut) {
-    facade.removeCommand(EXIT_GAME.name);
-    facade.removeCommand(RESTART_GAME.name);
-    facade.removeCommand(UPDATE_GAME.name);
+    facade.registerCommand<Ignored>(EXIT_GAME);
+    facade.registerCommand<Ignored>(RESTART_GAME);
+    facade.registerCommand<Ignored>(UPDATE_GAME);
     const auto& addresses = record(UPDATE_GAME);
     for (const auto& [kind, button] : {std::pair{EXIT, "exit_btn"}, {RESTARTGAME, "update_btn"}, {UPDATEGAME, "update_btn"}}) {
         show({.kind = kind, .text = "The game cannot go on.", .address = "https://example.org/new"});

@@ -1,14 +1,11 @@
 // Draws every look of the theme, which fails on any missing art. With VELMOR_SHOTS naming a folder, the pictures are
 // written there.
 
-#include <cstdlib>
-
 #include "component/layout/HBox.h"
 #include "component/layout/VBox.h"
 #include "platform/controls/Radio.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Quad.h"
-#include "platform/display/RenderTexture.h"
 #include "support/KitTest.h"
 #include "velmor/ui/base/LevelPopup.h"
 #include "velmor/ui/base/ScenePopup.h"
@@ -73,11 +70,7 @@ protected:
 
     void shoot(const std::string& name) {
         loop.advance(400);
-        const char* folder = std::getenv("VELMOR_SHOTS");
-        if (!folder) return;
-        RenderTexture picture(1136, 640);
-        picture.draw(*stage);
-        picture.readBack().savePng(std::string(folder) + "/" + name + ".png");
+        KitTest::shoot(name);
     }
 };
 
