@@ -30,7 +30,8 @@ void collectTexts(DisplayObject& object, std::vector<std::string>& texts) {
 OverlayTest::OverlayTest() {
     FileDirectory::init();
     GetResourcePath::readManifests();
-    Manager::uiLibrary().enqueue({"assets/image/texture/guide.atf", "assets/image/texture/guide.xml"});
+    Manager::uiLibrary().enqueue("assets/image/texture/guide.atf");
+    Manager::uiLibrary().enqueue("assets/image/texture/guide.xml");
     Manager::uiLibrary().loadQueue();
     loadTables();
     loop.advance(200);

@@ -1,6 +1,7 @@
 #include "component/GScreen.h"
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
+#include "platform/mvc/Command.h"
 #include "support/OverlayTest.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/AlertEvent.h"
@@ -161,7 +162,7 @@ TEST_F(AlertTest, AToastLetsTouchesThroughAndGoesAfterTwoSeconds) {
 
 TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
     const auto gift = facade.proxy<model::Gift>().getGiftObj(1048);
-    for (const auto& [kind, inside] : {std::pair{HELP, Point{700, 560}}, {TEXT, {568, 320}}, {RECEIVE_GIFT, {568, 130}}}) {
+    for (const auto& [kind, inside] : {std::pair{HELP, Point{700, 560}}, {TEXT, {568, 320}}}) {
         show({.kind = kind, .text = "Heroes grow.<br/><font color=\"#8FE36B\">Feed them cards.</font>", .gift = gift});
         loop.advance(300);
         shoot("alert-" + std::string(kind.name));

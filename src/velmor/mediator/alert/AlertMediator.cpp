@@ -9,7 +9,6 @@
 #include "velmor/ui/alert/FirstTopup.h"
 #include "velmor/ui/alert/GoAlert.h"
 #include "velmor/ui/alert/Help.h"
-#include "velmor/ui/alert/ReceiveGiftPopup.h"
 #include "velmor/ui/alert/TextPopup.h"
 
 namespace velmor {
@@ -189,7 +188,6 @@ constexpr Builder kBuilders[] = {
     {AlertEvent::HELP, showText<ui::Help>},
     {AlertEvent::TEXT, showText<ui::TextPopup>},
     {AlertEvent::FIRST_TOPUP, showGift<ui::FirstTopup>},
-    {AlertEvent::RECEIVE_GIFT, showGift<ui::ReceiveGiftPopup>},
 };
 
 }  // namespace
