@@ -30,11 +30,16 @@ void collectTexts(DisplayObject& object, std::vector<std::string>& texts) {
 OverlayTest::OverlayTest() {
     FileDirectory::init();
     GetResourcePath::readManifests();
-    Manager::uiLibrary().enqueue("assets/image/texture/guide.atf");
-    Manager::uiLibrary().enqueue("assets/image/texture/guide.xml");
-    Manager::uiLibrary().loadQueue();
+    ILibrary& library = Manager::uiLibrary();
+    for (const std::string atlas : {"image/card/head/head", "image/equipment/equipment", "image/goods/goods", "image/texture/guide"}) {
+        library.enqueue("assets/" + atlas + ".atf");
+        library.enqueue("assets/" + atlas + ".xml");
+    }
+    library.enqueue("assets/sound/interface/hallMusic.mp3");
+    bool loaded = false;
+    library.loadQueue(owner.owned([&loaded](double done) { loaded = done == 1; }));
+    while (!loaded) loop.step();
     loadTables();
-    loop.advance(200);
 
     stage->addChildAt(make<Quad>(1136, 640, 0x3A3440), 0);
     PopUpManager::setRoot(layers->popupLayer());
