@@ -28,6 +28,7 @@ void addWorldBossFeature(Facade&);
 void addActivityFeature(Facade&);
 void addChatFeature(Facade&);
 void addEmailFeature(Facade&);
+void addDetailInfoFeature(Facade&);
 void addLoginFeature(Facade&);
 void addPayFeature(Facade&);
 void addHallFeature(Facade&);
@@ -58,6 +59,7 @@ void addFeatures(Facade& facade) {
     addActivityFeature(facade);
     addChatFeature(facade);
     addEmailFeature(facade);
+    addDetailInfoFeature(facade);
     addLoginFeature(facade);
     addPayFeature(facade);
     addHallFeature(facade);

@@ -11,6 +11,7 @@ void addPassService(Services&);
 void addQuestService(Services&);
 void addMailService(Services&);
 void addHallService(Services&);
+void addPlayerInfoService(Services&);
 
 Services allServices() {
     Services services;
@@ -22,6 +23,7 @@ Services allServices() {
     addQuestService(services);
     addMailService(services);
     addHallService(services);
+    addPlayerInfoService(services);
     return services;
 }
 

@@ -1,0 +1,29 @@
+#include "velmor/ui/detailInfo/DetailText.h"
+
+#include "component/ComponentFactory.h"
+#include "core/text/Langage.h"
+#include "velmor/ui/widget/BitmapLabel.h"
+#include "velmor/ui/widget/QualityColorUtil.h"
+
+namespace velmor::ui {
+
+std::string captionLine(int captionId, std::string_view value) {
+    return tr(captionId) + ": " + std::string(value);
+}
+
+Ref<GLabel> getGradedName(int nameId, int grade, double room) {
+    auto label = fitted(getLabel(tr(nameId), "g_font1060_l"), room);
+    label->setColor(QualityColorUtil::getColor(grade));
+    return label;
+}
+
+Ref<Control> getParagraph(std::string text, double width, double lineGap) {
+    return make<BitmapLabel>(std::move(text), "g_font1017_l", width, lineGap);
+}
+
+Ref<GLabel> fitted(Ref<GLabel> label, double room) {
+    label->setScale(room / std::max(room, label->textSize().width));
+    return label;
+}
+
+}  // namespace velmor::ui
