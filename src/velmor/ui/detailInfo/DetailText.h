@@ -12,7 +12,7 @@ std::string captionLine(int captionId, std::string_view value = {});
 /// The name of a thing, in its grade's colour and no wider than `room`.
 Ref<GLabel> getGradedName(int nameId, int grade, double room);
 /// Body text that wraps at that width.
-Ref<Control> getParagraph(std::string text, double width, double lineGap = 0);
+Ref<Control> getParagraph(const std::string& text, double width, double lineGap = 0);
 /// Shrinks a label that is wider than `room`, and hands it back.
 Ref<GLabel> fitted(Ref<GLabel> label, double room);
 
