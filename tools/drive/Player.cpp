@@ -169,7 +169,8 @@ void Player::back(Words&) {
 
 void Player::enter(Words& words) {
     const std::string route = words.text("the route");
-    session_.client().loop().guarded([&] { velmor::enter(route); });
+    const std::any body = words.startsWithNumber() ? std::any(toInt(words.number("the argument"))) : std::any();
+    session_.client().loop().guarded([&] { velmor::enter(route, body); });
     session_.advance(kReaction);
 }
 

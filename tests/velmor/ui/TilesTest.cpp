@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "component/layout/HBox.h"
 #include "core/Manager.h"
+#include "core/resource/FileDirectory.h"
+#include "core/resource/GetResourcePath.h"
 #include "core/resource/ILibrary.h"
 #include "core/text/Langage.h"
 #include "platform/controls/PopUpManager.h"
@@ -16,6 +19,7 @@
 #include "velmor/events/MallEvent.h"
 #include "velmor/events/UserEvent.h"
 #include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/module/buffSkill/BuffObj.h"
 #include "velmor/module/card/Card.h"
 #include "velmor/module/equipList/EquipList.h"
 #include "velmor/module/friend/Friend.h"
@@ -58,8 +62,8 @@ std::string textOf(const DisplayObject& object) {
 class TilesTest : public KitTest {
 protected:
     TilesTest() {
-        loadTables();
         loadArt();
+        loadTables();
         facade.proxy<model::User>().createUser();
         facade.send(INIT_ROLE_INFO, Value::map({{"initRole", profile(7)}}));
         hub<ScreenRegistry>().setRoot(*root);
@@ -67,10 +71,15 @@ protected:
     }
 
     void loadArt() {
+        FileDirectory::init();
+        const std::filesystem::path shipped = GetResourcePath::shipped("assets");
+        std::filesystem::create_directories(shipped.parent_path());
+        std::filesystem::create_directory_symlink(sampleAssetsFolder(), shipped);
         for (const std::string atlas : {"goods/goods", "card/head/head", "equipment/equipment"}) {
             const std::string path = sampleAssetsFolder() + "/image/" + atlas;
             Manager::uiLibrary().enqueue(std::vector{path + ".atf", path + ".xml"});
         }
+        Manager::uiLibrary().enqueue(sampleAssetsFolder() + "/sound/interface/hallMusic.mp3");
         bool loaded = false;
         Manager::uiLibrary().loadQueue(owner.owned([&loaded](double done) { loaded = done == 1; }));
         while (!loaded) loop.step();
