@@ -106,7 +106,13 @@ Value notices(Call&) {
     };
     return Value::list({
         notice("Welcome to Velmor",
-               "Gather your heroes, choose your camp and set out. Sign in every day to collect a gift.", 0),
+               "Gather your heroes, choose your camp and set out.<br/><br/>"
+               "<font color=\"#F5C24E\">Your first steps</font><br/>"
+               "Fight through the campaign to win cards and gold. Feed spare cards to your best heroes, and give them "
+               "equipment from the smithy.<br/><br/>"
+               "<font color=\"#F5C24E\">Every day</font><br/>"
+               "Sign in to collect a gift, finish your quests and send stamina to your friends.",
+               0),
         notice("The tower has opened", "Eight floors of trials await. Each floor pays better than the last.", 3),
         notice("About this server", "This is a practice server. Payments are only pretended: no money is taken.", 7),
     });
