@@ -59,8 +59,8 @@ protected:
 };
 
 TEST_F(AlertTest, EachButtonTakesItsRouteAndCloses) {
-    for (const char* route : {"MALL", "CARDLIST", "CARD", "BARRIER", "TOWER", "ARENA", "PANCRATIUM", "AREA", "BATTLEGROUND",
-                              "topup", "ACTIVITY_CONTENT"}) {
+    for (const char* route : {"MALL", "CARDLIST", "CARD", "BARRIER", "TOWER", "ARENA", "PANCRATIUM", "AREA",
+                              "BATTLEGROUND", "topup", "ACTIVITY_CONTENT"}) {
         divert(route);
     }
     const struct {
@@ -100,7 +100,8 @@ TEST_F(AlertTest, DemandsHaveOneWayOut) {
     facade.registerCommand<Ignored>(RESTART_GAME);
     facade.registerCommand<Ignored>(UPDATE_GAME);
     const auto& addresses = record(UPDATE_GAME);
-    for (const auto& [kind, button] : {std::pair{EXIT, "exit_btn"}, {RESTARTGAME, "update_btn"}, {UPDATEGAME, "update_btn"}}) {
+    for (const auto& [kind, button] :
+         {std::pair{EXIT, "exit_btn"}, {RESTARTGAME, "update_btn"}, {UPDATEGAME, "update_btn"}}) {
         show({.kind = kind, .text = "The game cannot go on.", .address = "https://example.org/new"});
         pressOutside();
         EXPECT_FALSE(find("close_btn"));
@@ -114,12 +115,13 @@ TEST_F(AlertTest, DemandsHaveOneWayOut) {
 TEST_F(AlertTest, AQuestionIsLeftOnceWhicheverWayItGoes) {
     std::string heard;
     const auto note = [&](const char* word) { return owner.owned([&heard, word] { heard += word; }); };
-    const AlertRequest question{.kind = WHETHER,
-                                .text = "Aldric helped you win this fight. Would you like to ask him to be your friend?",
-                                .onYes = note("yes "),
-                                .onNo = note("no "),
-                                .onLeave = note("left;"),
-                                .isTrueLabel = true};
+    const AlertRequest question{
+        .kind = WHETHER,
+        .text = "Aldric helped you win this fight. Would you like to ask him to be your friend?",
+        .onYes = note("yes "),
+        .onNo = note("no "),
+        .onLeave = note("left;"),
+        .isTrueLabel = true};
     show(question);
     shoot("alert-WHETHER");
     press("yes_btn");
@@ -162,7 +164,8 @@ TEST_F(AlertTest, AToastLetsTouchesThroughAndGoesAfterTwoSeconds) {
 
 TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
     const auto gift = facade.proxy<model::Gift>().getGiftObj(1048);
-    for (const auto& [kind, inside] : {std::pair{HELP, Point{700, 560}}, {TEXT, {568, 320}}}) {
+    for (const auto& [kind, inside] :
+         {std::pair{HELP, Point{700, 560}}, {TEXT, {568, 320}}, {RECEIVE_GIFT, {568, 130}}}) {
         show({.kind = kind, .text = "Heroes grow.<br/><font color=\"#8FE36B\">Feed them cards.</font>", .gift = gift});
         loop.advance(300);
         shoot("alert-" + std::string(kind.name));

@@ -9,6 +9,7 @@
 #include "velmor/ui/alert/FirstTopup.h"
 #include "velmor/ui/alert/GoAlert.h"
 #include "velmor/ui/alert/Help.h"
+#include "velmor/ui/alert/ReceiveGiftPopup.h"
 #include "velmor/ui/alert/TextPopup.h"
 
 namespace velmor {
@@ -73,7 +74,8 @@ void showDemand(const std::string& text, int label, std::string name, Callback<>
 }
 
 void showDestinations(const std::string& text, Buttons destinations, Callback<> buy = {}) {
-    make<ui::GoAlert>(text, std::move(destinations), std::move(buy), kMessageSize.width, kMessageSize.height)->addPopUp();
+    make<ui::GoAlert>(text, std::move(destinations), std::move(buy), kMessageSize.width, kMessageSize.height)
+        ->addPopUp();
 }
 
 template <class View, class Data>
@@ -84,8 +86,8 @@ void showView(Data data) {
 }
 
 void showWarning(const AlertRequest& request) {
-    showMessage(request.text, {{tr(kTextOk), "close_btn", buttonB, request.onYes}}, {.isTrueLabel = request.isTrueLabel},
-                request.onLeave);
+    showMessage(request.text, {{tr(kTextOk), "close_btn", buttonB, request.onYes}},
+                {.isTrueLabel = request.isTrueLabel}, request.onLeave);
 }
 
 void showToast(const AlertRequest& request) {
@@ -142,7 +144,8 @@ void showGoMall(const AlertRequest& request) {
 }
 
 void showJoinEvent(const AlertRequest& request) {
-    showMessage(request.text, {{tr(kTextJoin), "join_btn", buttonK, entering(EnterType::ACTIVITY_CONTENT, request.activity)}});
+    showMessage(request.text,
+                {{tr(kTextJoin), "join_btn", buttonK, entering(EnterType::ACTIVITY_CONTENT, request.activity)}});
 }
 
 void showNotices(const AlertRequest& request) {
@@ -188,6 +191,7 @@ constexpr Builder kBuilders[] = {
     {AlertEvent::HELP, showText<ui::Help>},
     {AlertEvent::TEXT, showText<ui::TextPopup>},
     {AlertEvent::FIRST_TOPUP, showGift<ui::FirstTopup>},
+    {AlertEvent::RECEIVE_GIFT, showGift<ui::ReceiveGiftPopup>},
 };
 
 }  // namespace
