@@ -14,6 +14,8 @@
 #include "platform/display/RenderTexture.h"
 #include "support/KitTest.h"
 #include "velmor/GameLayer.h"
+#include "velmor/command/VelmorCommand.h"
+#include "velmor/command/net/ReplyTable.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/events/MallEvent.h"
@@ -292,6 +294,41 @@ TEST_F(TilesTest, AFriendsStaminaCanBeAcceptedOnlyWhileItWaits) {
     loop.advance(400);
     EXPECT_EQ(fights, 1);
     EXPECT_FALSE(find("FriendDetailInfoMediator"));
+}
+
+TEST_F(TilesTest, ADeletedFriendsPopupClosesOnlyOnAReply) {
+    struct NeverSent : VelmorCommand {
+        void execute() {}
+    };
+    facade.registerCommand<NeverSent>(WEB_REQUEST);
+    const auto& requests = record(WEB_REQUEST);
+    owner.listen(*stage, EventType<AlertRequest>{AlertEvent::WHETHER.name}, [](const AlertRequest& asked) { asked.onYes(); });
+    createMediator(MediatorEvent::FriendDetailInfoMediator, {facade.proxy<model::Friend>().createFiend(101, profile(101))});
+    loop.advance(400);
+    tap("del_btn");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].protocol, Protocol_AMF::delFriend);
+    EXPECT_EQ(requests[0].data.at(0).asInt(), 101);
+
+    const Reply reply;
+    for (const Reply* answer : {static_cast<const Reply*>(nullptr), &reply}) {
+        requests[0].callback(answer);
+        loop.advance(400);
+        EXPECT_EQ(find("FriendDetailInfoMediator") == nullptr, answer != nullptr);
+    }
+}
+
+TEST_F(TilesTest, AnotherPlayersUnknownCardsAndPiecesAreLeftOut) {
+    const Value wearer = Value::list({kLeader, 0, 1, 0, 0, 1, 0, "8", "0", "0", "0", "0", "9"});
+    const Value pieces = Value::map({{"8", Value::list({999999, 0, 1, 0, 0})}, {"9", Value::list({kWeapon, 0, 1, 0, 0})}});
+    const Value data = Value::map({{"friendInfo", profile(101)}, {"equipmentList", pieces},
+                                   {"cardList", Value::map({{"1", Value::list({999999})}, {"2", wearer}})}});
+    const Reply reply = hub<ReplyTable>().handle(Protocol_AMF::getFriendInfo, data);
+    const auto* player = reply.result(Topic<RoleDetailInfoArgs>{Protocol_AMF::getFriendInfo});
+    ASSERT_TRUE(player);
+    ASSERT_EQ(player->cards.size(), 1u);
+    EXPECT_FALSE(player->cards[0]->HeadObj.get());
+    EXPECT_TRUE(player->cards[0]->WeaponObj.get());
 }
 
 }  // namespace

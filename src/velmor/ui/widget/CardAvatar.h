@@ -2,6 +2,7 @@
 
 #include "component/GImageLoader.h"
 #include "component/layout/AnchorBox.h"
+#include "velmor/GameConfig.h"
 
 namespace velmor::model {
 class ConfigCardObj;
@@ -15,8 +16,8 @@ class StyleBadge;
 /// The face of a card definition. Art that the formation library lacks is loaded for as long as the face is shown.
 class CardAvatar : public AnchorBox {
 public:
-    static constexpr double kWidth = 120;
-    static constexpr double kHeight = 160;
+    static constexpr double kWidth = GameConfig::B_F_CARD_W;
+    static constexpr double kHeight = GameConfig::B_F_CARD_H;
 
     explicit CardAvatar(Ref<model::ConfigCardObj> definition = nullptr, TexturePtr dfAvatar = nullptr);
 
