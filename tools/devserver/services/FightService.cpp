@@ -1,0 +1,87 @@
+// Campaign fights, duels with other roles and their replays, and what may be done between two waves. Control line:
+//
+//     duel ROLE   lets that role attack the caller's, which stores a fight to replay
+
+#include <algorithm>
+
+#include "devserver/Services.h"
+#include "devserver/fight/Fight.h"
+#include "devserver/fight/Spoils.h"
+#include "devserver/role/Cards.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kTextFightForgotten = 32001;
+
+/// What the client may send in the middle of a fight, besides the request for the next wave.
+constexpr std::string_view kSentDuringFights[] = {Protocol_AMF::formationChange, Protocol_AMF::resurrection,
+                                                  Protocol_AMF::GetMoney, "user.flashError", "role.setGuide"};
+
+/// A request for the next wave looks like one for the first, so any other call shows that the player has left.
+void forgetAbandonedFight(Call& call) {
+    if (!call.isSignedIn() || std::ranges::count(kSentDuringFights, call.method()) > 0) return;
+    const Role role(call);
+    if (keptFight::method(role) != call.method()) keptFight::abandon(role);
+}
+
+Value fightCampaignLevel(Call& call) {
+    Role role(call);
+    const Value& level = call.tables()["barrier"].find(call.arg(0));
+    Wave wave = fightLevel(role, level, {call.arg(1).asInt(), call.arg(2).asInt()});
+    if (wave.isFirst) {
+        role.pay(Currency::stamina, level["Stamina"].asNumber());
+    }
+    if (wave.isCleared) {
+        wave.reply.set("box", grantBox(role, wavesOf(call.tables(), level).back(), level["GoldNum"].asInt()));
+    }
+    return wave.reply;
+}
+
+Value duel(Call& call) {
+    require(call.arg(0) != call.roleId(), kTextNotAllowed);
+    return fightRole(Role(call), Role(call, call.arg(0).asInt())).reply;
+}
+
+Value replay(Call& call) {
+    for (const Value& fight : storedFights(Role(call))) {
+        if (fight["id"] == call.arg(0)) return fight["reply"];
+    }
+    refuse(kTextFightForgotten);
+}
+
+Value swapSeats(Call& call) {
+    const Role role(call);
+    const int first = call.arg(0).asInt();
+    const int second = call.arg(1).asInt();
+    require(std::min(first, second) >= 1 && std::max(first, second) <= kSeatsASide && first != second, kTextNotAllowed);
+    Value team;
+    for (const auto& [position, id] : Cards(role).team().entries()) {
+        const int seat = platform::parseInt(position);
+        team.set(std::to_string(seat == first || seat == second ? first + second - seat : seat), id);
+    }
+    Cards(role).setTeam(team);
+    keptFight::swapSeats(role, first, second);
+    return Value::map({{"position1", first}, {"position2", second}});
+}
+
+Value revive(Call& call) {
+    keptFight::revive(Role(call), call.arg(0), call.arg(1), call.arg(2).asInt());
+    return Value::map({{"position", call.arg(2).asInt()}});
+}
+
+}  // namespace
+
+void addFightService(Services& services) {
+    services.beforeEach(forgetAbandonedFight);
+    services.after(Protocol_AMF::roleLogin, [](Call& call, Value&) { keptFight::abandon(Role(call)); });
+    services.method(Protocol_AMF::pve, fightCampaignLevel);
+    services.method(Protocol_AMF::pkFriend, duel);
+    services.method(Protocol_AMF::viewCombatRec, replay);
+    services.method(Protocol_AMF::formationChange, swapSeats);
+    services.method(Protocol_AMF::resurrection, revive);
+
+    services.control("duel", [](Call& call) { fightRole(Role(call, call.arg(0).asInt()), Role(call)); });
+}
+
+}  // namespace devserver
