@@ -12,6 +12,7 @@ void addQuestService(Services&);
 void addMailService(Services&);
 void addHallService(Services&);
 void addPlayerInfoService(Services&);
+void addFightService(Services&);
 
 Services allServices() {
     Services services;
@@ -24,6 +25,7 @@ Services allServices() {
     addMailService(services);
     addHallService(services);
     addPlayerInfoService(services);
+    addFightService(services);
     return services;
 }
 

@@ -55,7 +55,10 @@ void addSections(Call& call, Value& data) {
     const Value held = belongings(role);
     const Value told = std::exchange(role.state(kToldSlot), held);
     for (const char* section : {"card", "equipment"}) {
-        if (Value delta = collectionDelta(told[section], held[section]); !delta.isNone()) data.set(section, delta);
+        // A combat reply has an `equipment` of its own, which must stay.
+        for (const auto& [part, entries] : collectionDelta(told[section], held[section]).entries()) {
+            data.edit(section).set(part, entries);
+        }
     }
     if (Value counts = changes(told["item"], held["item"]); !counts.isNone()) data.set("item", counts);
 }
@@ -65,7 +68,8 @@ Value cleanupEquipment(Call& call) {
     const Role role(call);
     Equipment equipment(role);
     for (const auto& [id, record] : equipment.all().entries()) equipment.set(id, PieceField::Position, 0);
-    for (int cell = 1; !call.arg(0)[cell].isNone(); ++cell) equipment.set(call.arg(0)[cell], PieceField::Position, cell);
+    for (int cell = 1; !call.arg(0)[cell].isNone(); ++cell)
+        equipment.set(call.arg(0)[cell], PieceField::Position, cell);
     for (const auto& [id, record] : equipment.all().entries()) {
         const int cell = equipment.get(id, PieceField::Position).asInt();
         const bool isWorn = equipment.get(id, PieceField::IsUse) != 0;

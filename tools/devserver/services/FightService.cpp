@@ -16,7 +16,8 @@ constexpr int kTextFightForgotten = 32001;
 
 /// What the client may send in the middle of a fight, besides the request for the next wave.
 constexpr std::string_view kSentDuringFights[] = {Protocol_AMF::formationChange, Protocol_AMF::resurrection,
-                                                  Protocol_AMF::GetMoney, "user.flashError", "role.setGuide"};
+                                                  Protocol_AMF::GetMoney, Protocol_AMF::flashError,
+                                                  Protocol_AMF::setGuide};
 
 /// A request for the next wave looks like one for the first, so any other call shows that the player has left.
 void forgetAbandonedFight(Call& call) {
