@@ -22,6 +22,7 @@ void addMallFeature(Facade&);
 void addFriendFeature(Facade&);
 void addGiftFeature(Facade&);
 void addBarrierFeature(Facade&);
+void addCampaignFeature(Facade&);
 void addTowerFeature(Facade&);
 void addTaskFeature(Facade&);
 void addWorldBossFeature(Facade&);
@@ -53,6 +54,7 @@ void addFeatures(Facade& facade) {
     addFriendFeature(facade);
     addGiftFeature(facade);
     addBarrierFeature(facade);
+    addCampaignFeature(facade);
     addTowerFeature(facade);
     addTaskFeature(facade);
     addWorldBossFeature(facade);

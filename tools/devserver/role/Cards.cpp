@@ -159,7 +159,7 @@ std::string Cards::captain() const {
 }
 
 void Cards::setCaptain(const Value& id) {
-    require(get(id, CardField::IsUse) == 1, kTextNotAllowed);
+    require(definition(id)["Type"].asInt() < kFirstPetType, kTextNotAllowed);
     if (const std::string leader = captain(); !leader.empty()) set(leader, CardField::IsCaptain, 0);
     set(id, CardField::IsCaptain, 1);
     updateRole();

@@ -44,7 +44,7 @@ public:
     /// Refuses the call for a team that the rules do not allow. When the captain leaves, the first member takes over.
     void setTeam(const Value& idsByPosition);
     std::string captain() const;
-    /// Refuses the call for a card that is not in the team.
+    /// Refuses the call for a card that cannot fight. It need not be in the team yet: the client saves that afterwards.
     void setCaptain(const Value& id);
 
 private:

@@ -8,6 +8,7 @@ void addUserService(Services&);
 void addPayService(Services&);
 void addBelongingsService(Services&);
 void addPassService(Services&);
+void addFormationService(Services&);
 void addQuestService(Services&);
 void addMailService(Services&);
 void addHallService(Services&);
@@ -21,6 +22,7 @@ Services allServices() {
     addPayService(services);
     addBelongingsService(services);
     addPassService(services);
+    addFormationService(services);
     addQuestService(services);
     addMailService(services);
     addHallService(services);
