@@ -85,7 +85,8 @@ private:
         name_->setColor(isOpen ? BitmapFontFormatUtil::getTextFormat(kNameStyle).color : kLockedNameColor);
         stamina_->setText(captioned(kTextStamina, level->Stamina));
         stamina_->setColor(isOpen ? BitmapFontFormatUtil::getTextFormat(kStaminaStyle).color : kLockedStaminaColor);
-        tries_->setText(isOpen && level->Difficulty == LevelObj::kElite ? captioned(kTextTries, level->surplusCount) : "");
+        tries_->setText(isOpen && level->Difficulty == LevelObj::kElite ? captioned(kTextTries, level->surplusCount)
+                                                                        : "");
     }
 
     std::string_view backgroundName() const override {
@@ -150,13 +151,15 @@ Ref<Control> BarrierList::createDropRow() {
     const auto window = getScrollContainer();  // four tiles fit, and a boss may drop more
     window->setName("drops");
     window->setSize(319, BaseThumb::kSize);
-    drops_ = window->content().addChild(make<HBox>(5));
+    drops_ = window->group().addChild(make<HBox>(5));
     return window;
 }
 
 Ref<Control> BarrierList::createButtons() {
-    sweep_ = getButton(tr(kTextSweep), "wipeOut_btn", owned([this] { raiseForLevel(Barrier::WIPE_OUT); }), ButtonTheme::buttonB);
-    fight_ = getButton(tr(kTextFight), "combat_btn", owned([this] { raiseForLevel(Barrier::ASK_BARRIER); }), ButtonTheme::buttonB);
+    sweep_ = getButton(tr(kTextSweep), "wipeOut_btn", owned([this] { raiseForLevel(Barrier::WIPE_OUT); }),
+                       ButtonTheme::buttonB);
+    fight_ = getButton(tr(kTextFight), "combat_btn", owned([this] { raiseForLevel(Barrier::ASK_BARRIER); }),
+                       ButtonTheme::buttonB);
     sweep_->setEnabled(false);
     fight_->setEnabled(false);
     return make<LRBox>(kRowWidth, sweep_, fight_);
