@@ -30,25 +30,27 @@ Point middleOf(const DisplayObject& object) {
 
 KitTest::KitTest() {
     const std::string assets = sampleAssetsFolder() + "/";
-    ILibrary& library = Manager::uiLibrary();
-    for (const char* file : {"image/texture/base.atf", "image/texture/base.xml", "image/texture/component.png",
-                             "image/texture/component.xml", "image/texture/text.atf", "image/texture/text.xml",
-                             "font/font_fzcy.fnt", "font/font_fzcy_0.png", "sound/interface/click.mp3"}) {
-        library.enqueue(assets + file);
-    }
-    bool loaded = false;
-    library.loadQueue(owner.owned([&loaded](double done) { loaded = done == 1; }));
-    while (!loaded) loop.step();
+    loadAssets({"image/texture/base.atf", "image/texture/base.xml", "image/texture/component.png",
+                "image/texture/component.xml", "image/texture/text.atf", "image/texture/text.xml", "font/font_fzcy.fnt",
+                "font/font_fzcy_0.png", "sound/interface/click.mp3"});
 
     fonts::loadDeviceFont(assets + "font/device.ttc");
     Manager::char_().setFormater(make<CSSer>(files::read(assets + "font.css").value()));
-    theme_ = make<VelmorTheme>(library, Manager::char_().formater());
+    theme_ = make<VelmorTheme>(Manager::uiLibrary(), Manager::char_().formater());
     theme_->initialize(1136, 640, 1);
     PopUpManager::setRoot(popups);
 }
 
 KitTest::~KitTest() {
     EXPECT_EQ(missing_.entries, std::vector<std::string>());
+}
+
+void KitTest::loadAssets(std::initializer_list<const char*> files) {
+    ILibrary& library = Manager::uiLibrary();
+    for (const char* file : files) library.enqueue(sampleAssetsFolder() + "/" + file);
+    bool loaded = false;
+    library.loadQueue(owner.owned([&loaded](double done) { loaded = done == 1; }));
+    while (!loaded) loop.step();
 }
 
 DisplayObject* KitTest::find(std::string_view name) const {

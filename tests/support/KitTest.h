@@ -16,6 +16,9 @@ protected:
     KitTest();
     ~KitTest() override;
 
+    /// Into the UI library, by their paths in the sample pack.
+    void loadAssets(std::initializer_list<const char*> files);
+
     /// The first visible object of that name on the stage, or null.
     DisplayObject* find(std::string_view name) const;
     /// Taps the middle of the object through real hit testing, with a frame before and after.
