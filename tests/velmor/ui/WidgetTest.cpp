@@ -46,6 +46,7 @@ TEST_F(WidgetTest, LinesAreCutOnlyWhenTooWide) {
     EXPECT_EQ(linesOf("00000000", width), Texts{"00000000"});
     EXPECT_EQ(linesOf("00000000", width - 1), (Texts{"0000000", "0"}));
     EXPECT_EQ(linesOf("<font color=\"#FF0000\">0000</font>0000", width - 1), (Texts{"0000000", "0"}));
+    EXPECT_EQ(linesOf("0000 00000", width), (Texts{"0000 ", "00000"}));
     EXPECT_EQ(linesOf("00000000", 0), Texts{"00000000"});
     EXPECT_EQ(linesOf("00000000", 2), Texts{"00000000"});
     EXPECT_EQ(linesOf("a<br/><br/>b", 100), (Texts{"a", " ", "b"}));
@@ -106,7 +107,8 @@ TEST_F(WidgetTest, AMirroredPictureKeepsItsPlaceAndACopyHoldsItsPixels) {
 
 TEST_F(WidgetTest, AllAreDrawnWithTheSampleArt) {
     const auto page = stage->addChild(make<VBox>(14, HAlign::Center, 1136));
-    page->addChild(make<RoleBaseInfo>(*role, std::vector{RoleBaseInfo::GOLD, RoleBaseInfo::MONEY, RoleBaseInfo::HONOUR}));
+    page->addChild(
+        make<RoleBaseInfo>(*role, std::vector{RoleBaseInfo::GOLD, RoleBaseInfo::MONEY, RoleBaseInfo::HONOUR}));
     const auto badges = page->addChild(make<HBox>(20, VAlign::Middle));
     badges->addChild(make<NameUI>("<b>Aldric", 60));
     badges->addChild(make<NameUI>("Mira"));

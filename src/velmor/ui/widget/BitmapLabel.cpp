@@ -21,6 +21,14 @@ int charactersKept(int count, double lineWidth, double boxWidth) {
     return std::max(1, toInt(count - excess / average));
 }
 
+/// Moves a cut that would split a Latin word back to the word's start, unless the word fills the line.
+int beforeSplitWord(std::span<const Letter> letters, int cut) {
+    const auto isInWord = [&](int index) { return letters[index].code > U' ' && letters[index].code <= U'~'; };
+    int start = cut;
+    while (start > 0 && isInWord(start) && isInWord(start - 1)) --start;
+    return start > 0 && letters[start - 1].code == U' ' ? start : cut;
+}
+
 /// Lines are cut as letters, so that no cut falls inside a tag or loses a colour.
 std::string markupOf(std::span<const Letter> letters) {
     std::string markup;
@@ -58,10 +66,12 @@ void BitmapLabel::addLine(const std::string& line) {
     auto label = addChild(getLabel(line, cid_));
     while (true) {
         const int count = static_cast<int>(rest.size());
-        const int kept = charactersKept(count, label->width(), explicitWidth().value_or(0));
-        if (kept == count) return;
+        const int fitting = charactersKept(count, label->width(), explicitWidth().value_or(0));
+        if (fitting == count) return;
+        const int kept = beforeSplitWord(rest, fitting);
         label->setText(markupOf(rest.first(static_cast<std::size_t>(kept))));
         rest = rest.subspan(static_cast<std::size_t>(kept));
+        if (rest.size() > 1 && rest.front().code == U' ') rest = rest.subspan(1);
         label = addChild(getLabel(markupOf(rest), cid_));
     }
 }

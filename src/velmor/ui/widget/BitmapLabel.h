@@ -7,7 +7,7 @@
 namespace velmor::ui {
 
 /// A text of several lines, one label each. It breaks at "<br/>", and cuts a line that is wider than the box at a
-/// character count, not at a word. Without a width it never cuts. `setHorizontalAlign` places the lines.
+/// character count, sparing Latin words. Without a width it never cuts. `setHorizontalAlign` places the lines.
 class BitmapLabel : public VBox {
 public:
     BitmapLabel(std::string text, std::string_view cid, double w = 0, double gap = 0, double h = 0);
