@@ -31,6 +31,8 @@ void addChatFeature(Facade&);
 void addEmailFeature(Facade&);
 void addDetailInfoFeature(Facade&);
 void addLoginFeature(Facade&);
+void addRegisterFeature(Facade&);
+void addUpgradeFeature(Facade&);
 void addPayFeature(Facade&);
 void addHallFeature(Facade&);
 void addAlertFeature(Facade&);
@@ -63,6 +65,8 @@ void addFeatures(Facade& facade) {
     addEmailFeature(facade);
     addDetailInfoFeature(facade);
     addLoginFeature(facade);
+    addRegisterFeature(facade);
+    addUpgradeFeature(facade);
     addPayFeature(facade);
     addHallFeature(facade);
     addAlertFeature(facade);

@@ -5,8 +5,8 @@
 #include "component/layout/HBox.h"
 #include "component/layout/VBox.h"
 #include "core/text/Langage.h"
-#include "platform/controls/TextInput.h"
 #include "velmor/events/HallEvent.h"
+#include "velmor/ui/widget/StyledInput.h"
 
 namespace velmor::ui {
 namespace {
@@ -26,11 +26,7 @@ void InvitationPopup::initContent() {
     const auto row = column->addChild(make<HBox>(15, VAlign::Middle));
     row->addChild(getLabel(tr(kTextCode) + ":", "g_font1021_l"));
 
-    const auto input = make<TextInput>();
-    input->setName("code_txt");
-    input->addStyleName("textInput_B");
-    input->setSize(290, 56);
-    row->addChild(input);
+    const auto input = row->addChild(getTextInput("code_txt", "textInput_B", 290, 56));
 
     const auto submit = [this, input] { nav_->bubble(HallEvent::INVITATION_CODE, input->text()); };
     column->addChild(getButton(tr(kTextSubmit), "sumbit_btn", owned(submit), ButtonTheme::buttonB));
