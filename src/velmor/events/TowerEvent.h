@@ -20,6 +20,8 @@ struct TowerReset {
 };
 
 inline constexpr Topic<TowerReset> TOWER_RESET_FLOOR{"TOWER_RESET_FLOOR"};
+/// A tower fight is ready: the screen walks its token to the level, and then calls this to begin it.
+inline constexpr Topic<Callback<>> TOWER_MOVE_LEVEL{"TOWER_MOVE_LEVEL"};
 
 // The replies of the tower methods.
 inline constexpr Topic<model::TowerState> TOWER_INFO{Protocol_AMF::getTowerInfo};

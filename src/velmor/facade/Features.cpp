@@ -34,6 +34,7 @@ void addLoginFeature(Facade&);
 void addRegisterFeature(Facade&);
 void addUpgradeFeature(Facade&);
 void addPayFeature(Facade&);
+void addCombatFeature(Facade&);
 void addHallFeature(Facade&);
 void addAlertFeature(Facade&);
 
@@ -68,6 +69,7 @@ void addFeatures(Facade& facade) {
     addRegisterFeature(facade);
     addUpgradeFeature(facade);
     addPayFeature(facade);
+    addCombatFeature(facade);
     addHallFeature(facade);
     addAlertFeature(facade);
 }

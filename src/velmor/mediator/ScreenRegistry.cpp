@@ -1,5 +1,7 @@
 #include "velmor/mediator/ScreenRegistry.h"
 
+#include <algorithm>
+
 #include "component/GPopup.h"
 #include "component/GScreen.h"
 #include "platform/controls/ScreenNavigator.h"
@@ -8,6 +10,14 @@
 #include "velmor/GameLayer.h"
 
 namespace velmor {
+namespace {
+
+bool isPassingPopup(const Ref<DisplayObject>& object) {
+    const auto* popup = dynamic_cast<GPopup*>(object.get());
+    return popup && !popup->isMandatoryRemove();
+}
+
+}  // namespace
 
 Ref<Mediator> ScreenRegistry::createMediator(std::string_view name, const void* args, const BackRoute& backRoute) {
     if (!root_) return nullptr;
@@ -25,6 +35,10 @@ void ScreenRegistry::deleteMediator(std::string_view name) {
 
 std::string_view ScreenRegistry::activeScreen() const {
     return root_ ? root_->uiLayer()->activeScreenID() : std::string_view();
+}
+
+bool ScreenRegistry::hasPassingPopup() const {
+    return root_ && std::ranges::any_of(root_->popupLayer()->children(), isPassingPopup);
 }
 
 void ScreenRegistry::build(std::string_view name, const Row& row, const void* args, const BackRoute& backRoute) {
@@ -62,8 +76,7 @@ void ScreenRegistry::clearScreen() {
 void ScreenRegistry::removePopups() {
     const auto children = root_->popupLayer()->children();
     for (const auto& child : children) {
-        const auto* popup = dynamic_cast<GPopup*>(child.get());
-        if (popup && !popup->isMandatoryRemove()) child->removeFromParent();
+        if (isPassingPopup(child)) child->removeFromParent();
     }
 }
 

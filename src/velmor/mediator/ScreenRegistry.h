@@ -53,6 +53,8 @@ public:
 
     /// The mediator name of the active screen, or empty.
     std::string_view activeScreen() const;
+    /// Whether a popup is up that the next screen would close.
+    bool hasPassingPopup() const;
     /// The screens for which others are being cleared away right now. Their art must not be freed.
     const std::vector<std::string_view>& incoming() const { return incoming_; }
 

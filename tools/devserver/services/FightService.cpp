@@ -8,11 +8,13 @@
 #include "devserver/fight/Fight.h"
 #include "devserver/fight/Spoils.h"
 #include "devserver/role/Cards.h"
+#include "devserver/role/Passes.h"
 
 namespace devserver {
 namespace {
 
 constexpr int kTextFightForgotten = 32001;
+constexpr int kEliteTries = 2;
 
 /// What the client may send in the middle of a fight, besides the request for the next wave.
 constexpr std::string_view kSentDuringFights[] = {Protocol_AMF::formationChange, Protocol_AMF::resurrection,
@@ -26,14 +28,33 @@ void forgetAbandonedFight(Call& call) {
     if (keptFight::method(role) != call.method()) keptFight::abandon(role);
 }
 
+/// The levels of a stage open one after the other, and a normal stage with the player's level.
+void requireOpen(const Role& role, const Value& level) {
+    const bool isNormal = level["Difficulty"] == kNormalLevel;
+    require(isNormal || level["Difficulty"] == kEliteLevel, kTextNotAllowed);
+    const auto& levels = role.call().tables()["barrier"].rows();
+    auto row = std::ranges::find(levels, level["InstanceId"], [](const Value& other) { return other["InstanceId"]; });
+    require(!isNormal || role.level() >= (*row)["Level"].asInt(), kTextLevelTooLow);
+    for (; (*row)["BaseId"] != level["BaseId"]; ++row) require(clearsOf(role, (*row)["BaseId"].asInt()) > 0, kTextNotAllowed);
+}
+
+void useEliteTry(const Role& role, const Value& level) {
+    Value& fights = role.eliteFightsToday().edit(level["BaseId"].asText());
+    require(fights.asInt() < kEliteTries, kTextNoMoreToday);
+    fights = fights.asInt() + 1;
+}
+
 Value fightCampaignLevel(Call& call) {
     Role role(call);
     const Value& level = call.tables()["barrier"].find(call.arg(0));
     Wave wave = fightLevel(role, level, {call.arg(1).asInt(), call.arg(2).asInt()});
     if (wave.isFirst) {
+        requireOpen(role, level);
+        if (level["Difficulty"] == kEliteLevel) useEliteTry(role, level);
         role.pay(Currency::stamina, level["Stamina"].asNumber());
     }
     if (wave.isCleared) {
+        countClear(role, level["BaseId"].asInt());
         wave.reply.set("box", grantBox(role, wavesOf(call.tables(), level).back(), level["GoldNum"].asInt()));
     }
     return wave.reply;

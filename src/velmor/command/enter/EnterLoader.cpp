@@ -6,6 +6,20 @@
 #include "velmor/events/NotificationEvent.h"
 
 namespace velmor {
+namespace {
+
+std::vector<Lifeline> waitingLoaders;
+
+void forgetEndedLoaders() {
+    std::erase_if(waitingLoaders, [](const Lifeline& loader) { return !loader.isAlive(); });
+}
+
+}  // namespace
+
+bool EnterLoader::isAnyWaiting() {
+    forgetEndedLoaders();
+    return !waitingLoaders.empty();
+}
 
 EnterLoader::EnterLoader(RouteLoad load, Callback<const Reply&> open)
     : load_(std::move(load)),
@@ -16,6 +30,8 @@ EnterLoader::EnterLoader(RouteLoad load, Callback<const Reply&> open)
 
 void EnterLoader::start(RouteLoad load, Callback<const Reply&> open) {
     const auto loader = make<EnterLoader>(std::move(load), std::move(open));
+    forgetEndedLoaders();
+    waitingLoaders.push_back(loader->lifeline());
     if (loader->load_.isLoading) send(NET_LOADING_SHOW_VIEW);
     loader->loadFiles();
     loader->sendRequest();

@@ -52,6 +52,9 @@ public:
               }));
     }
 
+    /// Whether some route is still waiting for its files or its reply.
+    static bool isAnyWaiting();
+
     EnterLoader(RouteLoad load, Callback<const Reply&> open);
 
 private:
