@@ -30,8 +30,8 @@ constexpr int kTextReminderTitle = 3460;
 
 /// The models that hold the account's and the role's state, in the order in which they are emptied.
 constexpr std::string_view kModelsOfTheRole[] = {
-    "Backpack", "barrier", "CardList", "Email", "EquipList", "Formation", "Friend",    "Server", "task",
-    "User",     "Chat",    "Mall",     "vip",   "Config",    "GameTimer", "Pay",       "Login",
+    "Backpack", "barrier", "CardList", "Email", "EquipList", "Formation", "Friend", "Server", "task",
+    "User",     "Chat",    "Mall",     "vip",   "Config",    "GameTimer", "Pay",    "Login",  "combat",
 };
 
 }  // namespace
@@ -59,7 +59,8 @@ void GameProcessCommand::remindOfFullStamina(int stamina) {
 void RemoveAllDataCommand::execute() {
     const auto team = proxy<model::Formation>().formationObj()->CardList;
     for (const std::string_view name : kModelsOfTheRole) {
-        if (auto* module = dynamic_cast<model::IModule*>(Facade::current().retrieveProxy(name).get())) module->removeAll();
+        if (auto* module = dynamic_cast<model::IModule*>(Facade::current().retrieveProxy(name).get()))
+            module->removeAll();
     }
     send(UPDATE_GAME_ASSETS, {.del = team});
     if (service_SOCKET().connected()) service_SOCKET().close();

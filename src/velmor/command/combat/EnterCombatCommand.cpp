@@ -53,14 +53,9 @@ void MEnterCombatCommand::execute(const Value& reply) {
     const auto enterForSamePlayer = [this, self = shared_from_this(), reply, player] {
         if (player == playerRole()) enterWave(reply);
     };
-    CombatLibrary& library = Manager::combatLibrary();
-    listen(library, CombatLibrary::QUEUE_PURGED, [this] { end(); });
-    listen(library, CombatLibrary::COMPLETE, [this, &library, enterForSamePlayer](const std::string& batch) {
-        if (batch != kCardBatch) return;
-        after(kPauseAfterLoading, enterForSamePlayer);
-        unlisten(library, CombatLibrary::COMPLETE);
-    });
-    library.addEnqueue(kCardBatch, files.paths());
+    Manager::combatLibrary().addEnqueue(kCardBatch, files.paths(), owned([this, enterForSamePlayer] {
+                                            after(kPauseAfterLoading, enterForSamePlayer);
+                                        }));
 }
 
 void EnterCombatCommand::enterWave(const Value& reply) {

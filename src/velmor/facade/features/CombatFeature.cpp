@@ -1,6 +1,5 @@
 #include "platform/mvc/Facade.h"
 #include "velmor/Config.h"
-#include "velmor/command/app/LifecycleCommands.h"
 #include "velmor/command/combat/CombatCommands.h"
 #include "velmor/command/combat/EnterCombatCommand.h"
 #include "velmor/command/combat/FightRoutes.h"
@@ -32,12 +31,6 @@ void giveCombatItsRows(const ConfigTables&) {
                     .buffs = buffSkills.getBuffDict()});
 }
 
-/// What was held back for one role must not reach the next.
-void forgetFight() {
-    combat().leaveCombat();
-    combat().removeFriendData();
-}
-
 void addCommands(Facade& facade) {
     facade.registerCommand<InitCombatCommand>(INIT_COMBAT);
     facade.registerCommand<MEnterCombatCommand>(ENTER_COMBAT);
@@ -57,7 +50,6 @@ void addCombatFeature(Facade& facade) {
     addCommands(facade);
     addFightRoutes(hub<RouteTable>());
     hub<ConfigHandOut>().add(ConfigStep::combat, giveCombatItsRows);
-    hub<ViewMemories>().add(forgetFight);
     hub<ScreenRegistry>().add<CombatMediator>(MediatorEvent::CombatMediator);
     hub<ScreenRegistry>().add<CombatResultMediator>(MediatorEvent::CombatResultMediator);
     hub<ReplyTable>().deferRoleSection = [](const Value& section) { combat().addBaseProperty(section); };
