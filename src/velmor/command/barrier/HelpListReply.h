@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/value/Value.h"
 #include "velmor/events/BarrierEvent.h"
 
 namespace velmor {
