@@ -77,8 +77,8 @@ public:
 
 private:
     // These line the three rows up.
-    static constexpr double kCaptionWidth = 124;
-    static constexpr double kFigureWidth = 34;
+    static constexpr double kCaptionWidth = 112;
+    static constexpr double kFigureWidth = 32;
 
     static Ref<GLabel> figureLabel(const std::optional<LevelInfo>& info, int LevelInfo::*figure) {
         return getLabel(info ? std::to_string(*info.*figure) : kUnknown, "g_font1007_l", kFigureWidth);
