@@ -13,6 +13,8 @@ void addAssetsFeature(Facade&);
 void addCardFeature(Facade&);
 void addItemFeature(Facade&);
 void addEquipmentFeature(Facade&);
+void addEquipScreensFeature(Facade&);
+void addBackpackFeature(Facade&);
 void addPreCheckFeature(Facade&);
 void addStaticDataFeature(Facade&);
 void addUserFeature(Facade&);
@@ -48,6 +50,8 @@ void addFeatures(Facade& facade) {
     addCardFeature(facade);
     addItemFeature(facade);
     addEquipmentFeature(facade);
+    addEquipScreensFeature(facade);
+    addBackpackFeature(facade);
     addPreCheckFeature(facade);
     addStaticDataFeature(facade);
     addUserFeature(facade);

@@ -7,6 +7,8 @@ void addConfigService(Services&);
 void addUserService(Services&);
 void addPayService(Services&);
 void addBelongingsService(Services&);
+void addEquipmentService(Services&);
+void addItemService(Services&);
 void addPassService(Services&);
 void addFormationService(Services&);
 void addQuestService(Services&);
@@ -21,6 +23,8 @@ Services allServices() {
     addUserService(services);
     addPayService(services);
     addBelongingsService(services);
+    addEquipmentService(services);
+    addItemService(services);
     addPassService(services);
     addFormationService(services);
     addQuestService(services);
