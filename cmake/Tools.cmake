@@ -15,7 +15,7 @@ if(TARGET velmor-pack)
     COMMENT "Packing content/")
 endif()
 
-velmor_library(velmor_devserver FOLDERS tools/devserver USES velmor_service)
+velmor_library(velmor_devserver FOLDERS tools/devserver USES velmor_module)
 target_include_directories(velmor_devserver PUBLIC tools)
 target_link_libraries(velmor_devserver PRIVATE PkgConfig::HTTPLIB)
 velmor_program(velmor-devserver tools/devserver/main.cpp USES velmor_devserver)

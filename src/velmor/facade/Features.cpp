@@ -11,6 +11,7 @@ void addTextFeature(Facade&);
 void addSoundFeature(Facade&);
 void addAssetsFeature(Facade&);
 void addCardFeature(Facade&);
+void addCardScreensFeature(Facade&);
 void addItemFeature(Facade&);
 void addEquipmentFeature(Facade&);
 void addEquipScreensFeature(Facade&);
@@ -48,6 +49,7 @@ void addFeatures(Facade& facade) {
     addSoundFeature(facade);
     addAssetsFeature(facade);
     addCardFeature(facade);
+    addCardScreensFeature(facade);
     addItemFeature(facade);
     addEquipmentFeature(facade);
     addEquipScreensFeature(facade);

@@ -9,6 +9,7 @@ void addPayService(Services&);
 void addBelongingsService(Services&);
 void addEquipmentService(Services&);
 void addItemService(Services&);
+void addCardService(Services&);
 void addPassService(Services&);
 void addFormationService(Services&);
 void addQuestService(Services&);
@@ -25,6 +26,7 @@ Services allServices() {
     addBelongingsService(services);
     addEquipmentService(services);
     addItemService(services);
+    addCardService(services);
     addPassService(services);
     addFormationService(services);
     addQuestService(services);
