@@ -48,7 +48,8 @@ void CardInfo::navTrigger(const NavRow& /*row*/) {
 
 Ref<Control> CardInfo::createTab() const {
     const auto& [role, card, fodder, runes] = args_;
-    const auto [w, h] = content().box();
+    const double w = content().width();
+    const double h = content().height();
     switch (navId()) {
         case kDevourTab: return make<C_Upgrade>(card, fodder().upgCardList, w, h);
         case kEvolutionTab: return make<C_Evolution>(role, card, fodder().evoCardList, w, h);

@@ -28,11 +28,13 @@ void CardList::initContent() {
     addChild(getHelpButton(kTextHelp));
 }
 
-bool CardList::isSelling() const { return selectedButtonName() == kSellTab; }
+bool CardList::isSelling() const {
+    return selectedButtonName() == kSellTab;
+}
 
 void CardList::navTrigger(const NavRow& /*row*/) {
     removeContentAll();
-    const Size size = content().box();
+    const Size size{content().width(), content().height()};
     if (isSelling()) {
         tab_ = make<Card_SELL>(args_.role, args_.cards.sellCardList, size.width, size.height);
     } else {

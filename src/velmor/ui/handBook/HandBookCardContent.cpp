@@ -21,23 +21,28 @@ constexpr double kColumnWidth = 300;
 constexpr double kStatsWidth = 200;
 constexpr double kBackSize = 65;
 
-std::string nameOf(const Ref<model::SkillObj>& skill) { return skill ? tr(skill->Name) : ""; }
+std::string nameOf(const Ref<model::SkillObj>& skill) {
+    return skill ? tr(skill->Name) : "";
+}
 
 Ref<Control> createStats(const ConfigCardObj& card) {
     const bool isPhysical = attacksPhysically(card);
     const auto column = make<VBox>(5, kStatsWidth);
     column->addChild(getIconValue("icon_hp", std::to_string(card.MaxHP)));
-    column->addChild(getIconValue(attackIconOf(card), std::to_string(isPhysical ? card.PhysicalAttack : card.SpellAttack)));
-    column->addChild(getIconValue("icon_defense", std::to_string(isPhysical ? card.PhysicalDefense : card.SpellDefense)));
+    column->addChild(
+        getIconValue(attackIconOf(card), std::to_string(isPhysical ? card.PhysicalAttack : card.SpellAttack)));
+    column->addChild(
+        getIconValue("icon_defense", std::to_string(isPhysical ? card.PhysicalDefense : card.SpellDefense)));
     column->addChild(getDivider(kStatsWidth));
-    const std::string skills = tr(kTextSkills) + ": " + nameOf(card.ActiveSkillObj) + ", " + nameOf(card.GeneralSkillObj);
+    const std::string skills =
+        tr(kTextSkills) + ": " + nameOf(card.ActiveSkillObj) + ", " + nameOf(card.GeneralSkillObj);
     column->addChild(getParagraph(skills, kValueFont, kStatsWidth));
     return column;
 }
 
 Ref<Control> createFacts(const Ref<ConfigCardObj>& card) {
     const auto column = make<VBox>(15, HAlign::Center, kColumnWidth);
-    column->addChild(make<LabelBG>(getImage("title_bg_4"), "g_font1000_c", tr(card->Name)));
+    column->addChild(make<LabelBG>(getImage("title_bg_4", kColumnWidth, 52), "g_font1000_c", tr(card->Name)));
     const auto figure = column->addChild(make<HBox>(10, VAlign::Middle));
     figure->addChild(make<CardAvatar>(card));
     figure->addChild(createStats(*card));
@@ -53,11 +58,11 @@ Ref<Control> createFacts(const Ref<ConfigCardObj>& card) {
 
 HandBookCardContent::HandBookCardContent(const Ref<ConfigCardObj>& definition) : AnchorBox(700, 560) {
     addChild(getImage("handbook_page"), kCentered)->setTouchable(false);
-    const auto row = addChild(make<HBox>(80, VAlign::Middle), {.horizontalCenter = 25, .verticalCenter = 0});
+    const auto row = addChild(make<HBox>(80, VAlign::Middle), {.horizontalCenter = 27, .verticalCenter = 0});
     row->addChild(createFacts(definition));
     row->addChild(getParagraph(tr(definition->Desc), "g_font1069_c", 370, 5));
-    addChild(getButton({}, "back_btn", owned([this] { dispatch(SHOW_HAND_BOOK_LIST); }), ButtonTheme::buttonB, kBackSize,
-                       kBackSize, {.left = -150, .top = 0}, getImage("icon_arrows")));
+    addChild(getButton({}, "back_btn", owned([this] { dispatch(SHOW_HAND_BOOK_LIST); }), ButtonTheme::buttonB,
+                       kBackSize, kBackSize, {.left = -168, .top = 8}, getImage("icon_arrows")));
 }
 
 }  // namespace velmor::ui
