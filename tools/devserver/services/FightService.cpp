@@ -1,6 +1,7 @@
-// Campaign fights, duels with other roles and their replays, and what may be done between two waves. Control line:
+// Campaign fights, duels with other roles and their replays, and what may be done between two waves. Control lines:
 //
-//     duel ROLE   lets that role attack the caller's, which stores a fight to replay
+//     duel ROLE                  lets that role attack the caller's, which stores a fight to replay
+//     team SEAT CARD LEVEL ...   makes a team of new cards, which the client learns at its next login
 
 #include <algorithm>
 
@@ -92,6 +93,13 @@ Value revive(Call& call) {
     return Value::map({{"position", call.arg(2).asInt()}});
 }
 
+void fieldNewTeam(Call& call) {
+    Cards cards{Role(call)};
+    Value team;
+    for (int i = 0; !call.arg(i).isNone(); i += 3) team.set(call.arg(i).asText(), cards.add(call.arg(i + 1), call.arg(i + 2).asInt()));
+    cards.setTeam(team);
+}
+
 }  // namespace
 
 void addFightService(Services& services) {
@@ -103,6 +111,7 @@ void addFightService(Services& services) {
     services.method(Protocol_AMF::formationChange, swapSeats);
     services.method(Protocol_AMF::resurrection, revive);
 
+    services.control("team", fieldNewTeam);
     services.control("duel", [](Call& call) { fightRole(Role(call, call.arg(0).asInt()), Role(call)); });
 }
 
