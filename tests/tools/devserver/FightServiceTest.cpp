@@ -1,5 +1,5 @@
 #include "devserver/Backend.h"
-#include "devserver/role/Role.h"
+#include "devserver/role/Population.h"
 #include "support/GameTest.h"
 
 namespace velmor {
@@ -65,6 +65,15 @@ TEST_F(FightServiceTest, OnlyTheFallenAreRevivedAndOnTheSeatTheyLieOn) {
     EXPECT_EQ(resultOf("pk.resurrection", {kLevel, fighterOn(first, 5)["Id"], 5}), kTextNotAllowed);
     EXPECT_TRUE(backend.call("pk.resurrection", {kLevel, fallen["Id"], 7}).data["role"].has("Gold"));
     EXPECT_EQ(fighterOn(wave(), 7)["InitHP"], fallen["TotalHP"]);
+}
+
+TEST_F(FightServiceTest, EveryStarterWinsTheFirstLevel) {
+    for (const int starter : devserver::kStarterCards) {
+        const std::string name = "new" + std::to_string(starter);
+        const Value created = backend.call("user.create", {name, "QN", name, starter, 1, 1, "22"}).data;
+        ASSERT_EQ(resultOf("user.login", {name, "QN", created["rid"]}), 0);
+        for (int waves = 0; waves < 10; ++waves) EXPECT_EQ(wave(1101)["winTeam"], 1) << starter;
+    }
 }
 
 TEST_F(FightServiceTest, WhatIsNotAllowedIsRefused) {
