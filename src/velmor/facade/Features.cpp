@@ -22,6 +22,7 @@ void addUserFeature(Facade&);
 void addRoleFeature(Facade&);
 void addVipFeature(Facade&);
 void addMallFeature(Facade&);
+void addShopFeature(Facade&);
 void addFriendFeature(Facade&);
 void addGiftFeature(Facade&);
 void addBarrierFeature(Facade&);
@@ -60,6 +61,7 @@ void addFeatures(Facade& facade) {
     addRoleFeature(facade);
     addVipFeature(facade);
     addMallFeature(facade);
+    addShopFeature(facade);
     addFriendFeature(facade);
     addGiftFeature(facade);
     addBarrierFeature(facade);

@@ -6,6 +6,7 @@ namespace devserver {
 void addConfigService(Services&);
 void addUserService(Services&);
 void addPayService(Services&);
+void addShopService(Services&);
 void addBelongingsService(Services&);
 void addEquipmentService(Services&);
 void addItemService(Services&);
@@ -23,6 +24,7 @@ Services allServices() {
     addConfigService(services);
     addUserService(services);
     addPayService(services);
+    addShopService(services);
     addBelongingsService(services);
     addEquipmentService(services);
     addItemService(services);

@@ -108,6 +108,11 @@ Value create(Call& call, const Services::RoleSteps& steps) {
     return Value::map({{"token", call.arg(0)}, {"rid", id}, {"serverID", newcomer.serverId}});
 }
 
+/// What the client knows of the role once a reply has reached it.
+Value snapshotOf(const Role& role) {
+    return Value::map({{"role", role.fields()}, {"day", role.daySection()}, {"vip", role.vipRow()["BaseId"]}});
+}
+
 /// The other services fill their parts in with `services.after(Protocol_AMF::roleLogin, ...)`.
 Value login(Call& call) {
     Role role(call, call.arg(2).asInt());
@@ -115,7 +120,7 @@ Value login(Call& call) {
     const std::string key = call.signIn(role.id(), role["Uid"].asText(), role["ServerId"].asInt());
     role.catchUp();
     role.set("LoginTime", call.now());
-    role.state("told") = Value::map({{"role", role.fields()}, {"day", role.daySection()}});
+    role.state("told") = snapshotOf(role);
 
     Value reply = Value::map({{"seesionKey", key},
                               {"initRole", role.fields()},
@@ -126,6 +131,13 @@ Value login(Call& call) {
     }
     for (const char* count : {"newEmail", "newMessage", "requestNum"}) reply.set(count, 0);
     return reply;
+}
+
+/// The client works out what is left of these, and at what price, only as they arrive.
+void resendVipCounters(const Role& role, Value& data) {
+    for (const Day key : {Day::captainStudies, Day::smithyMakes, Day::purchaseMap}) {
+        data.edit("day").edit("base").set(std::to_string(static_cast<int>(key)), role.today(key));
+    }
 }
 
 /// Compares with what the client was last told, so that nothing is lost when a reply cannot carry it.
@@ -141,7 +153,8 @@ void addSections(Call& call, Value& data) {
             data.edit("day").set(part, std::move(counts));
         }
     }
-    told = Value::map({{"role", role.fields()}, {"day", day}});
+    if (told["vip"] != role.vipRow()["BaseId"]) resendVipCounters(role, data);
+    told = snapshotOf(role);
 }
 
 /// The words of a control line are texts, where the client expects numbers.

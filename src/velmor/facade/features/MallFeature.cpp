@@ -38,7 +38,7 @@ void onCardBought(const Value& reply) {
 
 }  // namespace
 
-/// The mall and the altar.
+/// What the mall and the altar sell, and buying it.
 void addMallFeature(Facade& facade) {
     facade.registerProxy<model::Mall>();
     facade.registerCommand<BuyItemCommand>(BUY_ITEM);
