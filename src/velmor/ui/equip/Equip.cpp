@@ -31,7 +31,7 @@ void Equip::initContent() {
     columns->addChild(make<EquipAvatarInfo>(args_.card, true));
     columns->addChild(getVerticalDivider(kBagSize.height));
     bag_ = columns->addChild(make<EquipList>(args_.role, args_.pieces, kBagSize.width, kBagSize.height));
-    frone().addChild(getHelpButton(kTextHelp));
+    frone().addChild(getHelpButton(kTextHelp), {.right = -2, .bottom = -14});  // the window fills a phone
 }
 
 void Equip::updateEquipList(const model::EquipObjList& pieces) {

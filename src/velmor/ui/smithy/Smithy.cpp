@@ -99,7 +99,7 @@ void Smithy::addTitle() {
 }
 
 void Smithy::addSpeech() {
-    addChild(getImage("smithy_keeper"), {.horizontalCenter = kLeftColumn - 70, .top = 190});
+    addChild(getImage("smithy_keeper"), {.horizontalCenter = kLeftColumn - 60, .top = 190});
     const auto bubble = addChild(make<AnchorBox>(), {.horizontalCenter = kLeftColumn + 100, .top = 135});
     bubble->addChild(getImage("smithy_popo"));
     const auto words = bubble->addChild(make<BitmapLabel>(tr(kTextGreeting), "g_font1017_l", 145, 2),
