@@ -29,6 +29,8 @@ void addBarrierFeature(Facade&);
 void addCampaignFeature(Facade&);
 void addTowerFeature(Facade&);
 void addTaskFeature(Facade&);
+void addDailiesFeature(Facade&);
+void addGuideFeature(Facade&);
 void addWorldBossFeature(Facade&);
 void addActivityFeature(Facade&);
 void addChatFeature(Facade&);
@@ -68,6 +70,8 @@ void addFeatures(Facade& facade) {
     addCampaignFeature(facade);
     addTowerFeature(facade);
     addTaskFeature(facade);
+    addDailiesFeature(facade);
+    addGuideFeature(facade);
     addWorldBossFeature(facade);
     addActivityFeature(facade);
     addChatFeature(facade);

@@ -14,6 +14,8 @@ void addCardService(Services&);
 void addPassService(Services&);
 void addFormationService(Services&);
 void addQuestService(Services&);
+void addDailiesService(Services&);
+void addGuideService(Services&);
 void addMailService(Services&);
 void addHallService(Services&);
 void addPlayerInfoService(Services&);
@@ -32,6 +34,8 @@ Services allServices() {
     addPassService(services);
     addFormationService(services);
     addQuestService(services);
+    addDailiesService(services);
+    addGuideService(services);
     addMailService(services);
     addHallService(services);
     addPlayerInfoService(services);

@@ -49,7 +49,8 @@ void RoleLoginCommand::openOverlays() {
     const Ref<model::RoleObj> player = proxy<model::User>().playerRoleObj();
     createMediator(MediatorEvent::TipsInfoMediator, {player});
     if (const auto guide = proxy<model::StaticData>().guide())
-        createMediator(MediatorEvent::GuideMediator, {player, *guide});
+        createMediator(MediatorEvent::GuideMediator,
+                       {player, *guide, [] { return hub<ScreenRegistry>().activeScreen(); }});
 }
 
 }  // namespace velmor
