@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "FinishFrame.h"
 #include "platform/display/Image.h"
 #include "platform/display/Window.h"
 #include "platform/loop/Loop.h"
@@ -34,13 +35,6 @@ void moveSprites(Stage& stage, int frame) {
         ++index;
         sprite->setPosition((index * 37 + frame) % 1100, (index * 53 + frame) % 600);
     }
-}
-
-/// Waits until the GPU has really drawn the frame.
-void finishFrame(SDL_Renderer* renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Rgba pixel;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 /// Both sides draw with the renderer of the same kind of window.

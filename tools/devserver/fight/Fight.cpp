@@ -83,11 +83,13 @@ Value beginFight(const Role& role, const Value& level, const Helper& helper) {
     Team party = teamOf(role);
     if (helper.roleId != 0) {
         const bool isFree = std::ranges::count(party, helper.seat, &Fighter::seat) == 0;
-        require(helper.roleId != role.id() && helper.seat >= 1 && helper.seat <= kSeatsASide && isFree, kTextNotAllowed);
+        require(helper.roleId != role.id() && helper.seat >= 1 && helper.seat <= kSeatsASide && isFree,
+                kTextNotAllowed);
         const Role owner(role.call(), helper.roleId);
         party.push_back(fighterOf(owner, Cards(owner).captain(), helper.seat));
-        fight.set("helper",
-                  Value::map({{"friendCardId", party.back().id}, {"friendId", owner.id()}, {"friendName", owner["Name"]}}));
+        fight.set(
+            "helper",
+            Value::map({{"friendCardId", party.back().id}, {"friendId", owner.id()}, {"friendName", owner["Name"]}}));
     }
     keepParty(fight, party);
     return fight;
@@ -95,7 +97,8 @@ Value beginFight(const Role& role, const Value& level, const Helper& helper) {
 
 void rest(Team& party) {
     for (Fighter& fighter : party) {
-        if (fighter.hp > 0) fighter.hp = std::min(fighter.maxHp(), fighter.hp + platform::toInt(fighter.maxHp() * kRestShare));
+        if (fighter.hp > 0)
+            fighter.hp = std::min(fighter.maxHp(), fighter.hp + platform::toInt(fighter.maxHp() * kRestShare));
     }
 }
 
@@ -112,7 +115,10 @@ Wave fightTeam(const Role& role, Team enemies) {
 }
 
 Wave fightRole(const Role& role, const Role& rival) {
-    Wave wave = fightTeam(role, teamOf(rival));
+    return storeFight(role, rival, fightTeam(role, teamOf(rival)));
+}
+
+Wave storeFight(const Role& role, const Role& rival, Wave wave) {
     Value& lastId = role.call().world("lastFightId");
     wave.storedId = lastId.asInt() + 1;
     lastId = wave.storedId;
@@ -143,7 +149,8 @@ std::vector<Team> wavesOf(const Tables& tables, const Value& level) {
 Wave fightLevel(const Role& role, const Value& level, const Helper& helper) {
     const std::vector<Team> waves = wavesOf(role.call().tables(), level);
     Value fight = std::exchange(role.state(kKeptSlot), {});
-    if (fight["method"] != role.call().method() || fight["level"] != level["BaseId"]) fight = beginFight(role, level, helper);
+    if (fight["method"] != role.call().method() || fight["level"] != level["BaseId"])
+        fight = beginFight(role, level, helper);
     const int number = fight["wave"].asInt() + 1;
     require(number <= std::ssize(waves), kTextNotAllowed);
 
@@ -190,7 +197,8 @@ void keptFight::revive(Role role, const Value& levelId, const Value& cardId, int
     Value& kept = role.state(kKeptSlot);
     Team party = partyOf(kept);
     const auto fallen = std::ranges::find(party, seat, &Fighter::seat);
-    require(kept["level"] == levelId && fallen != party.end() && cardId == fallen->id && fallen->hp == 0, kTextNotAllowed);
+    require(kept["level"] == levelId && fallen != party.end() && cardId == fallen->id && fallen->hp == 0,
+            kTextNotAllowed);
 
     const Tables& tables = role.call().tables();
     const Value& price = tables.coef("CardReliveGold");

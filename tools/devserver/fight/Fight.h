@@ -26,6 +26,8 @@ Wave fightTeam(const Role& role, Team enemies);
 Wave fightTeams(Call& call, const Team& own, Team enemies);
 /// The same against another role's formation. The fight is stored for both.
 Wave fightRole(const Role& role, const Role& rival);
+/// Stores any wave as a fight between the two, and gives it back with its `storedId`.
+Wave storeFight(const Role& role, const Role& rival, Wave wave);
 
 /// Another role's captain, who joins the formation on a free seat.
 struct Helper {

@@ -2,6 +2,7 @@
 //
 //     duel ROLE                  lets that role attack the caller's, which stores a fight to replay
 //     team SEAT CARD LEVEL ...   makes a team of new cards, which the client learns at its next login
+//     melee ROLE LEVEL CARD...   stores a fight with that role in which each side has these cards, up to nine
 
 #include <algorithm>
 
@@ -36,7 +37,8 @@ void requireOpen(const Role& role, const Value& level) {
     const auto& levels = role.call().tables()["barrier"].rows();
     auto row = std::ranges::find(levels, level["InstanceId"], [](const Value& other) { return other["InstanceId"]; });
     require(!isNormal || role.level() >= (*row)["Level"].asInt(), kTextLevelTooLow);
-    for (; (*row)["BaseId"] != level["BaseId"]; ++row) require(clearsOf(role, (*row)["BaseId"].asInt()) > 0, kTextNotAllowed);
+    for (; (*row)["BaseId"] != level["BaseId"]; ++row)
+        require(clearsOf(role, (*row)["BaseId"].asInt()) > 0, kTextNotAllowed);
 }
 
 void useEliteTry(const Role& role, const Value& level) {
@@ -96,8 +98,17 @@ Value revive(Call& call) {
 void fieldNewTeam(Call& call) {
     Cards cards{Role(call)};
     Value team;
-    for (int i = 0; !call.arg(i).isNone(); i += 3) team.set(call.arg(i).asText(), cards.add(call.arg(i + 1), call.arg(i + 2).asInt()));
+    for (int i = 0; !call.arg(i).isNone(); i += 3)
+        team.set(call.arg(i).asText(), cards.add(call.arg(i + 1), call.arg(i + 2).asInt()));
     cards.setTeam(team);
+}
+
+void storeMelee(Call& call) {
+    Team side;
+    for (int seat = 1; seat <= kSeatsASide && !call.arg(seat + 1).isNone(); ++seat) {
+        side.push_back(monsterOf(call.tables(), call.arg(seat + 1), call.arg(1).asInt(), seat));
+    }
+    storeFight(Role(call), Role(call, call.arg(0).asInt()), fightTeams(call, side, side));
 }
 
 }  // namespace
@@ -112,6 +123,7 @@ void addFightService(Services& services) {
     services.method(Protocol_AMF::resurrection, revive);
 
     services.control("team", fieldNewTeam);
+    services.control("melee", storeMelee);
     services.control("duel", [](Call& call) { fightRole(Role(call, call.arg(0).asInt()), Role(call)); });
 }
 
