@@ -1,34 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/loop/Loop.h"
+#include "SampleGame.h"
 #include "velmor/events/CardEvent.h"
-#include "velmor/events/CommandEvent.h"
 #include "velmor/events/EquipEvent.h"
 #include "velmor/events/ItemEvent.h"
-#include "velmor/facade/BFacade.h"
 #include "velmor/module/card/Card.h"
 #include "velmor/module/cardList/CardList.h"
 #include "velmor/module/equipList/EquipList.h"
-#include "velmor/module/role/Role.h"
-#include "velmor/module/user/User.h"
 
 // A login with 5,000 cards and 2,000 pieces must cost at most 14 times one with 500 and 200.
 namespace {
 
 using namespace velmor;
-
-ConfigTables sampleTables() {
-    ConfigTables tables;
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/config";
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        tables.config[file.path().stem()] = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
-    }
-    return tables;
-}
 
 /// Every other piece is worn.
 Value pieceRecords(int count) {
@@ -51,13 +34,8 @@ Value cardRecords(int count, int pieceCount, const model::Rows<model::ConfigCard
 }
 
 void login(benchmark::State& state) {
-    Loop loop;
-    BFacade facade("http://127.0.0.1:9/");
-    facade.startup();
-    facade.send(INIT_CONFIG, sampleTables());
-    facade.proxy<model::User>().createUser();
-    const Value role = Value::map({{"Exp", 0}, {"PayNum", 0}});
-    facade.proxy<model::User>().setPlayerRoleObj(facade.proxy<model::Role>().createRoleObj(1, role));
+    SampleGame game;
+    BFacade& facade = game.facade;
 
     const int pieceCount = static_cast<int>(state.range(1));
     const Value pieces = pieceRecords(pieceCount);

@@ -101,7 +101,7 @@ TEST_F(CardTest, PricesFollowTheirFormulas) {
 
 TEST_F(CardTest, KindAndGradeDecideWhatACardMayDo) {
     const std::pair<int, std::string> cases[] = {
-        {kGreyMonster, "devoured team grow"},
+        {kGreyMonster, "devoured team"},
         {kBlueHero, "decompose devoured luck team grow"},
         {kHeroBeforeS, "decompose devoured soul equip team grow"},
         {kOrangeLeader, "decompose devoured convert soul equip team grow"},

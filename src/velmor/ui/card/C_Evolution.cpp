@@ -47,7 +47,7 @@ void C_Evolution::evolutionCard(model::CardObjList fodder) {
     cardList_ = std::move(fodder);
     removeChildAll();
     rocks_.reset();
-    if (!card_->EvoCardObj) {
+    if (card_->ConfigObj->EvolveCardId == 0 || !card_->EvoCardObj) {  // a last form keeps its old preview
         addChild(getTabNotice(kTextLastForm));
         return;
     }

@@ -103,8 +103,8 @@ void C_Soul::soulCard() {
 
 Ref<model::CardObj> C_Soul::nextForm(SoulPath path) const {
     if (!card_->IsSoul || (card_->Style != model::kNoPath && card_->Style != path)) return nullptr;
-    if (path == kPathS) return card_->SoulSCardObj;
-    return card_->SoulNeedItemObj ? card_->SoulTCardObj : nullptr;
+    if (path == kPathS) return card_->ConfigObj->SEvolveCardId != 0 ? card_->SoulSCardObj : nullptr;
+    return card_->ConfigObj->TEvolveCardId != 0 && card_->SoulNeedItemObj ? card_->SoulTCardObj : nullptr;
 }
 
 int C_Soul::obstacleText() const {

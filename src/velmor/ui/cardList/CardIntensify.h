@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/GLabel.h"
 #include "velmor/module/card/CardObj.h"
 #include "velmor/ui/base/ScenePopup.h"
 #include "velmor/ui/base/VelmorList.h"

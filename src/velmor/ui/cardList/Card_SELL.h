@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/GLabel.h"
 #include "velmor/ui/cardList/SpareCardsTab.h"
 
 namespace velmor::model {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/GButton.h"
 #include "component/layout/VBox.h"
 #include "velmor/module/card/CardObj.h"
 #include "velmor/ui/base/VelmorList.h"
