@@ -29,7 +29,8 @@ std::string_view attackIconOf(const model::ConfigCardObj& definition) {
 }
 
 Ref<VBox> getCardColumn(const Ref<model::ConfigCardObj>& definition) {
-    auto column = make<VBox>(4, HAlign::Center, CardAvatar::kWidth);
+    auto column = make<VBox>(2, HAlign::Center, CardAvatar::kWidth);
+    column->setLastGap(12);  // the face's style badge overhangs it
     column->addChild(getLabel(tr(definition->Name), kHeadingFont));
     column->addChild(make<CardQualityStar>(definition));
     column->addChild(make<CardAvatar>(definition));
