@@ -1,0 +1,96 @@
+#include "velmor/ui/guide/Guide.h"
+
+#include "support/OverlayTest.h"
+#include "velmor/module/staticData/StaticObj.h"
+
+namespace velmor {
+namespace {
+
+using model::StaticObj;
+
+constexpr int kAnyText = 30601;
+constexpr Point kInHole{150, 150};
+constexpr Point kOutside{650, 150};
+
+Ref<model::GuideObj> step(int record, std::string event = {}, std::string hole = "100|100|100|100") {
+    return make<model::GuideObj>(
+        model::GuideObj{.Event = std::move(event), .Rect = std::move(hole), .Text = kAnyText, .Step = record});
+}
+
+class GuideTest : public OverlayTest {
+protected:
+    GuideTest() {
+        // An image loader is the hardest case: it triggers before the stage has heard of the touch.
+        const auto loader = stage->addChild(getColorImageLoader(0xFF000000, 1136, 640));
+        owner.listen(*loader, TOUCH, [this](const Touch& touch) { reached += touch.phase == TouchPhase::Began; });
+    }
+    ~GuideTest() override { guide->removeFromParent(); }
+
+    void open(model::GuideScript script) {
+        guide->initData({role, std::move(script), [] { return std::string_view("HallMediator"); }});
+        stage->addChild(guide);
+        owner.listen(*guide, ui::GuideStep::STEP_RECORD, [this](int record) { shown.push_back(record); });
+        guide->startIntroduction();
+        loop.advance(50);
+    }
+    void announce(std::string_view mediator, Lifecycle change) { stage->dispatch(lifecycleOf(mediator), change); }
+
+    Ref<ui::Guide> guide = make<ui::Guide>();
+    std::vector<int> shown;
+    int reached = 0;
+};
+
+TEST_F(GuideTest, OnlyATouchInTheHoleLeadsOnEvenAfterAFightHasClearedTheStep) {
+    open({.init = {step(1, "HallMediator"), step(2), step(3, "CombatMediator"), step(4)}});
+    stage->tap(kOutside);
+    EXPECT_EQ(reached, 0);
+    stage->tap(kInHole);
+    EXPECT_EQ(shown, (std::vector{1, 2}));
+    EXPECT_TRUE(GListBase::ISLOCK);
+
+    announce("CombatMediator", Lifecycle::remove);
+    stage->tap(kOutside);
+    EXPECT_EQ(reached, 2);
+    EXPECT_TRUE(GListBase::ISLOCK);
+    stage->tap(kInHole);
+    EXPECT_FALSE(GListBase::ISLOCK);
+    EXPECT_TRUE(StaticObj::ISING);
+
+    announce("CombatMediator", Lifecycle::create);
+    stage->tap(kOutside);
+    EXPECT_EQ(shown, (std::vector{1, 2, 3}));
+    EXPECT_EQ(reached, 3);
+}
+
+TEST_F(GuideTest, ALevelsListLeavesItsPopupUsableAndIsPlayedAgainAfterIt) {
+    open({.level = {{30, {step(7)}}}});
+    role->Level = 30;  // which makes the user proxy ask for the popup
+    stage->tap(kOutside);
+    EXPECT_EQ(reached, 1);
+
+    announce("UpgradeMediator", Lifecycle::remove);
+    stage->tap(kOutside);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(shown, (std::vector{7, 7}));
+}
+
+TEST_F(GuideTest, AListWhoseLevelOpenedNoPopupIsNotPlayedAgainByALaterOne) {
+    open({.level = {{2, {step(7)}}}});
+    role->Level = 2;
+    stage->tap(kInHole);
+    announce("UpgradeMediator", Lifecycle::create);
+    announce("UpgradeMediator", Lifecycle::remove);
+    EXPECT_EQ(shown, std::vector{7});
+    EXPECT_FALSE(StaticObj::ISING);
+}
+
+TEST_F(GuideTest, LoggingOutDuringAWaitLeavesNothingBehind) {
+    open({.init = {step(1, "TaskMediator"), step(2)}});
+    guide->removeFromParent();
+    announce("TaskMediator", Lifecycle::create);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(StaticObj::ISING || GListBase::ISLOCK);
+}
+
+}  // namespace
+}  // namespace velmor
