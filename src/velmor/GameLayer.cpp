@@ -1,8 +1,11 @@
 #include "velmor/GameLayer.h"
 
+#include <fmt/format.h>
+
 #include "component/BackRouteHolder.h"
 #include "component/layout/AnchorBox.h"
 #include "platform/controls/ScreenNavigator.h"
+#include "platform/loop/Diagnostics.h"
 
 namespace velmor {
 
@@ -28,6 +31,8 @@ void GameLayer::removeChildAll() {
         }
     }
     for (const auto& layer : layers) layer->removeChildren();
+    trace(fmt::format("layers emptied, children left: {} {} {}", uiLayer_->numChildren(), gameLayer_->numChildren(),
+                      popupLayer_->numChildren()));
 }
 
 }  // namespace velmor

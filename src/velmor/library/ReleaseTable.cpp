@@ -17,12 +17,12 @@ const ReleaseTable::Row& ReleaseTable::row(std::string_view mediator) const {
     return found == rows_.end() ? none : found->second;
 }
 
-void ReleaseTable::release(std::string_view mediator, const std::vector<std::string_view>& incoming,
+void ReleaseTable::release(std::string_view mediator, const std::vector<std::string_view>& staying,
                            ILibrary& library) const {
     Row freed = row(mediator);
-    for (const std::string_view next : incoming) {
-        strikeOut(freed.atlases, row(next).atlases);
-        strikeOut(freed.sounds, row(next).sounds);
+    for (const std::string_view other : staying) {
+        strikeOut(freed.atlases, row(other).atlases);
+        strikeOut(freed.sounds, row(other).sounds);
     }
     for (const std::string& atlas : freed.atlases) library.removeTextureAtlas(atlas);
     for (const std::string& sound : freed.sounds) library.removeSound(sound);

@@ -27,9 +27,9 @@ public:
     /// An empty row for a mediator that has none.
     const Row& row(std::string_view mediator) const;
 
-    /// Takes the mediator's atlases and sounds out of `library`, except those that one of `incoming` names too: these
-    /// have just been loaded for it.
-    void release(std::string_view mediator, const std::vector<std::string_view>& incoming, ILibrary& library) const;
+    /// Takes the mediator's atlases and sounds out of `library`, except those that the row of one of `staying`
+    /// names too.
+    void release(std::string_view mediator, const std::vector<std::string_view>& staying, ILibrary& library) const;
 
 private:
     std::map<std::string_view, Row> rows_;

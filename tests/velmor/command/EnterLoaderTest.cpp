@@ -81,6 +81,22 @@ TEST_F(EnterLoaderTest, CountsDownOnlyWhatTheRequestHasNot) {
     EXPECT_EQ(neverOpened, 4);
 }
 
+TEST_F(EnterLoaderTest, AFightWhoseReplyIsEmptyOrCannotBeOpenedReleasesTheBusyPopup) {
+    for (const Value& data : {Value(), Value::map()}) {
+        facade.send(NET_LOADING_SHOW_VIEW);
+        EnterLoader::load({.protocol = "pk.tower", .isLoading = false, .onNeverOpened = [this] { ++neverOpened; }},
+                          [] { throw std::runtime_error("no such map"); });
+        const Reply reply{data};
+        if (data.isNone()) {
+            HoldRequestCommand::held.callback(&reply);
+        } else {
+            EXPECT_THROW(HoldRequestCommand::held.callback(&reply), std::runtime_error);
+        }
+        EXPECT_EQ(busy->count, 0);
+    }
+    EXPECT_EQ(neverOpened, 2);
+}
+
 TEST_F(EnterLoaderTest, ARouteAbandonedByTheNextOpensNothingAndReleasesTheBusyPopup) {
     startRoute({});
     startRoute({});

@@ -45,4 +45,10 @@ public:
     void execute(const Value& reply);
 };
 
+/// A box's prize comes with the fight's own reply, so there is nothing to do when the server confirms it.
+class CombatRewardCommand : public VelmorCommand {
+public:
+    void execute() {}
+};
+
 }  // namespace velmor

@@ -35,14 +35,20 @@ void offerFriendship(int rid, const std::string& name) {
 
 }  // namespace
 
+void putFightAway() {
+    Notifier::send(STOP_MUSIC, "combatMusic");
+    Notifier::send(STOP_MUSIC, "hallMusic");  // it still plays if the fight never opened
+    Notifier::send(PLAY_MUSIC, {"hallMusic", Manager::uiLibrary().getSound("hallMusic")});
+    Manager::combatLibrary().purge();
+    Manager::uiLibrary().removeTextureAtlas("combat");
+}
+
 void LeaveCombatCommand::execute() {
     const auto player = playerRole();
     auto& combat = proxy<model::Combat>();
     if (!player || !player->IsCombating) return;
 
-    send(STOP_MUSIC, "combatMusic");
-    send(PLAY_MUSIC, {"hallMusic", Manager::uiLibrary().getSound("hallMusic")});
-    releaseAssets();
+    putFightAway();
     // A copy: a route that opens at once may write a return route of its own.
     for (const Notification& route : std::vector(CombatCallback::data)) send(route);
     if (combat.friendCardObj()) dismissHelperLater();
@@ -55,12 +61,6 @@ void LeaveCombatCommand::execute() {
     if (combat.type() != CombatType::WORLDBOSS) return;
     auto& boss = proxy<model::WorldBoss>();
     boss.setCombatTime(toInt(Loop::current().now() - boss.combatTime()));
-}
-
-/// What the combat screen still shows lives on until the screen goes.
-void LeaveCombatCommand::releaseAssets() {
-    Manager::combatLibrary().purge();
-    Manager::uiLibrary().removeTextureAtlas("combat");
 }
 
 void LeaveCombatCommand::dismissHelperLater() {

@@ -4,13 +4,15 @@
 
 namespace velmor {
 
+/// Brings the hall's music back and frees the fight's art. What the combat screen still shows lives on until it goes.
+void putFightAway();
+
 /// Ends a fight: frees its art, takes the return route and shows the role what it has gained.
 class LeaveCombatCommand : public VelmorCommand {
 public:
     void execute();
 
 private:
-    void releaseAssets();
     void dismissHelperLater();
 };
 

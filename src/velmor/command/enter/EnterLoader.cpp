@@ -57,15 +57,18 @@ void EnterLoader::sendRequest() {
     if (isServerLoaded_) return;
     const auto self = shared_from_this();
     const auto takeReply = [self](const Reply* reply) {
-        if (!reply) return;
+        if (!reply) return;  // the failure is told next
+        if (reply->data.isNone()) return self->giveUp(false);
         self->retData_ = *reply;
         self->isServerLoaded_ = true;
         self->openWhenReady();
     };
     // A blocked or refused call has been counted down already. So has a failed one, but only once for all that failed.
     const auto takeFailure = [self](NoReply why) { self->giveUp(why == NoReply::blocked || why == NoReply::refused); };
-    send(WEB_REQUEST,
-         {.protocol = load_.protocol, .data = load_.data, .callback = owned(takeReply), .onNoReply = owned(takeFailure)});
+    send(WEB_REQUEST, {.protocol = load_.protocol,
+                       .data = load_.data,
+                       .callback = owned(takeReply),
+                       .onNoReply = owned(takeFailure)});
 }
 
 void EnterLoader::openWhenReady() {
@@ -73,13 +76,28 @@ void EnterLoader::openWhenReady() {
     if (role_ && role_ != playerRole()) return giveUp(false);
     end();
     if (load_.isLoading) send(NET_LOADING_REMOVE_VIEW);
-    std::exchange(open_, nullptr)(std::exchange(retData_, {}));
+    try {
+        open_(retData_);
+    } catch (...) {
+        giveUp(load_.isLoading);
+        throw;
+    }
+    letGo();
 }
 
 void EnterLoader::giveUp(bool isBusyCountedDown) {
     end();
     if (!isBusyCountedDown) send(NET_LOADING_REMOVE_VIEW);
     if (load_.onNeverOpened) load_.onNeverOpened();
+    letGo();
+}
+
+/// The library's listeners may hold an ended loader for a while; it must not keep a role or a reply alive.
+void EnterLoader::letGo() {
+    load_ = {};
+    open_ = nullptr;
+    role_ = nullptr;
+    retData_ = {};
 }
 
 }  // namespace velmor

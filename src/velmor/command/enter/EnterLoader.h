@@ -34,8 +34,8 @@ struct RouteLoad {
 
 /// Loads a route's files while it sends the route's first request, and opens the route once when both are in.
 ///
-/// The route does not open when its request ends without a reply, when another route's load abandons its files, or when
-/// the role has logged out meanwhile. The busy popup never stays up for it.
+/// The route does not open when its request ends without a reply or without data, when another route's load abandons
+/// its files, or when the role has logged out meanwhile. The busy popup never stays up for it.
 class EnterLoader : public Owner, private Notifier, public std::enable_shared_from_this<EnterLoader> {
 public:
     /// `open` takes nothing, or the `const Reply&` of the first request. Nothing owns it, so it captures by value.
@@ -64,6 +64,7 @@ private:
     void sendRequest();
     void openWhenReady();
     void giveUp(bool isBusyCountedDown);
+    void letGo();
 
     RouteLoad load_;
     Callback<const Reply&> open_;

@@ -40,6 +40,7 @@ void addCommands(Facade& facade) {
     facade.registerCommand<AdjustCombatTeamCommand>(ADJUST_COMBAT_TEAM);
     facade.registerCommand<AdjustCombatCardCommand>(ADJUST_COMBAT_CARD);
     facade.registerCommand<ResurrectionCombatCardCommand>(RESURRECTION_COMBAT_CARD);
+    facade.registerCommand<CombatRewardCommand>(MethodTopic{Protocol_AMF::getBoxReward});
     facade.registerCommand<LeaveCombatCommand>(LEAVE_COMBAT);
 }
 

@@ -39,10 +39,15 @@ void CombatFormation::startMove() {
         if (fighter->isSelf()) fighter->playStartWalkAction();
     }
     bubble(SoundEvent::PlaySfx, {kWalkSound, Manager::combatLibrary().getSound(kWalkSound), true});
+    listen(*this, REMOVED_FROM_STAGE, &CombatFormation::stopWalkSound);
 }
 
 void CombatFormation::stopMove() {
     for (const auto& [seat, fighter] : *views_) fighter->playStopWalkAction();
+    stopWalkSound();
+}
+
+void CombatFormation::stopWalkSound() {
     bubble(SoundEvent::StopSfx, kWalkSound);
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     FighterViews createSide(const model::SeatMap& seats, int firstSeat);
     void removeSide(int firstSeat);
+    void stopWalkSound();
     void place(const Ref<CombatCard>& fighter, int seat);
     Point centerOf(int seat) const;
 

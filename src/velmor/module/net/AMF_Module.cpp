@@ -111,6 +111,10 @@ void AMF_Module::fail(const std::vector<Ref<PendingCall>>& calls) {
     for (const auto& call : calls) guarded([&] { call->onNoReply(NoReply::failed); });
 }
 
+void AMF_Module::abandon(std::string_view protocol) {
+    if (const auto call = find(protocol)) forget(*call);
+}
+
 void AMF_Module::forget(PendingCall& call) {
     call.transfer.cancel();
     call.timeout.cancel();

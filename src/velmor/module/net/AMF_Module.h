@@ -31,6 +31,8 @@ public:
     /// Ends one call, or every call, as a transport failure. Their late replies are not heard.
     void fail(std::string_view protocol);
     void removeAll() override;
+    /// Ends a call without telling anybody, and leaves the busy popup to the caller. Its reply is not heard.
+    void abandon(std::string_view protocol);
 
     /// A call is pending until its reply has been handled.
     bool isRrequesting(std::string_view protocol) const { return pending_.contains(protocol); }
