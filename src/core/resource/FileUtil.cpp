@@ -1,5 +1,6 @@
 #include "core/resource/FileUtil.h"
 
+#include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
 #include "platform/storage/Files.h"
 
@@ -21,6 +22,16 @@ void writeString(const std::string& path, std::string_view text) {
 
 void writeByte(const std::string& path, std::string_view bytes) {
     files::write(path, bytes);
+}
+
+bool tryWriting(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const files::Error& error) {
+        platform::trace(error.what());
+        return false;
+    }
 }
 
 std::optional<std::string> readByte(const std::string& folder, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ void copyToAsync(const std::string& source, const std::string& destination, bool
 
 void writeString(const std::string& path, std::string_view text);
 void writeByte(const std::string& path, std::string_view bytes);
+
+/// Runs writes that the game can do without. A full or read-only disk is traced and answered with false.
+bool tryWriting(const std::function<void()>& write);
 
 /// Nothing when the folder has no such file.
 std::optional<std::string> readByte(const std::string& folder, std::string_view name);

@@ -12,7 +12,6 @@
 #include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
 #include "platform/display/Window.h"
-#include "platform/storage/Files.h"
 #include "platform/text/Fonts.h"
 #include "velmor/Config.h"
 #include "velmor/GameLayer.h"
@@ -80,11 +79,7 @@ void Velmor::logError(const UncaughtError& error) {
     const std::string report = fmt::format("roleID:{}    errorID:0      name:{}     message:{}   stacktrace:",
                                            role ? role->Rid : 0, error.name, error.message);
     trace(report);
-    try {
-        FileUtil::writeString(FileDirectory::errorLog(), report);
-    } catch (const files::Error& failure) {
-        trace(failure.what());
-    }
+    FileUtil::tryWriting([&] { FileUtil::writeString(FileDirectory::errorLog(), report); });
 }
 
 }  // namespace velmor

@@ -153,6 +153,18 @@ TEST_F(AssetUpdate, TakesAnUnreadableManifestForAnEmptyOne) {
     EXPECT_TRUE(flags().isLoadAssets);
 }
 
+TEST_F(AssetUpdate, OnAnUnwritableDiskStopsOnlyForAFileThatItNeeds) {
+    files::removeAll(FileDirectory::STORAGE_ASSETS);
+    files::write(FileDirectory::STORAGE_ASSETS, "a file in the folder's place");
+    server.control("publish a/1 one");
+    update();
+    expectAlert(AlertEvent::EXIT, tr(3666, "1"));
+
+    amend = [](Value& reply) { reply.set("upadteData", Value::list()); };
+    update();
+    EXPECT_EQ(calls("user.getServerList").size(), 1u);
+}
+
 TEST_F(AssetUpdate, OnADesktopWithoutAManifestFillsTheShippedFolderAndNamesAMissingTable) {
     const TestDevice checkout(true);
     FileDirectory::init();

@@ -44,9 +44,11 @@ TEST_F(WindowsTest, APagePopupZoomsInSwitchesTabsAndLeavesByItsBackRoute) {
     EXPECT_EQ(popup->bounds(), (Rect{182, 57, 772, 526}));
     EXPECT_EQ(find("content")->bounds(), (Rect{172, 40, 550, 446}));
 
+    const int& tutorialTriggers = count(*stage, BUTTON_TRIGGER);
     tap("two_btn");
     tap("one_btn");
     EXPECT_THAT(popup->tabsShown, ElementsAre("two_btn", "one_btn"));
+    EXPECT_EQ(tutorialTriggers, 0);
 
     tap("close_btn");
     popup->remove();

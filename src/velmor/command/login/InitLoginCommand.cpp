@@ -8,6 +8,7 @@
 #include "core/resource/GetResourcePath.h"
 #include "core/resource/ILibrary.h"
 #include "core/text/Characters.h"
+#include "platform/loop/Loop.h"
 #include "platform/storage/Files.h"
 #include "velmor/Config.h"
 #include "velmor/VelmorTheme.h"
@@ -33,11 +34,23 @@ RouteFiles startUpFiles() {
         .atlas(Config::UI_PATH, "text");
 }
 
-LanguageFiles readLanguageFiles() {
+void installTexts(const std::string& textTable) {
     const auto styles = FileUtil::readText(GetResourcePath::shipped(files::join(Config::CSS_PATH, "font.css")));
-    const auto texts = FileUtil::readText(GetResourcePath::getFile(files::join(Config::CONFIG_PATH, "language.dat")));
+    const auto texts = FileUtil::readText(textTable);
     if (!styles || !texts) throw std::runtime_error("the style sheet or the text table cannot be read");
-    return {.language = *texts, .cssObj = *styles};
+    Notifier::send(INIT_LANGUAGE, {.language = *texts, .cssObj = *styles});
+}
+
+/// A faulty downloaded table is logged and gives way to the shipped one: without texts the client would never reach
+/// the update that replaces it.
+void installNewestTexts() {
+    const std::string table = files::join(Config::CONFIG_PATH, "language.dat");
+    bool isInstalled = false;
+    Loop::current().guarded([&] {
+        installTexts(GetResourcePath::getFile(table));
+        isInstalled = true;
+    });
+    if (!isInstalled) installTexts(GetResourcePath::shipped(table));
 }
 
 /// The theme styles new controls for as long as it lives, so it joins the shared objects.
@@ -51,7 +64,7 @@ void uploadErrorLog() {
     const std::string log = FileUtil::readText(FileDirectory::errorLog()).value_or("");
     if (log.empty()) return;
     Notifier::send(WEB_REQUEST, {.protocol = Protocol_AMF::flashError, .data = {log}});
-    FileUtil::writeString(FileDirectory::errorLog(), "");
+    FileUtil::tryWriting([] { FileUtil::writeString(FileDirectory::errorLog(), ""); });
 }
 
 }  // namespace
@@ -66,7 +79,7 @@ void InitLoginCommand::execute(const Callback<>& onDone) {
 }
 
 void InitLoginCommand::onFilesLoaded() {
-    send(INIT_LANGUAGE, readLanguageFiles());
+    installNewestTexts();
     buildTheme();
     uploadErrorLog();
     askLoginSettings();

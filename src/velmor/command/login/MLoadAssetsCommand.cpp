@@ -15,7 +15,6 @@
 #include "core/text/Langage.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/device/Device.h"
-#include "platform/loop/Diagnostics.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Md5.h"
 #include "velmor/Config.h"
@@ -94,20 +93,25 @@ void MLoadAssetsCommand::chooseFolderAndManifest() {
     if (!hasShippedManifest && Device::current().isDesktopRun()) {
         // A developer's checkout: everything is fetched, straight into the shipped folder.
         updateDirectory_ = FileDirectory::ASSETS;
-        files::removeAll(FileDirectory::STORAGE_ASSETS);
+        FileUtil::tryWriting([] { files::removeAll(FileDirectory::STORAGE_ASSETS); });
         return GetResourcePath::readManifests();
     }
 
     updateDirectory_ = FileDirectory::STORAGE_ASSETS;
-    if (!files::exists(FileDirectory::errorLog())) FileUtil::writeString(FileDirectory::errorLog(), "");
-    if (hasShippedManifest && !files::exists(storedManifest)) FileUtil::copyTo(shippedManifest, storedManifest);
+    FileUtil::tryWriting([&] {
+        if (!files::exists(FileDirectory::errorLog())) FileUtil::writeString(FileDirectory::errorLog(), "");
+        if (hasShippedManifest && !files::exists(storedManifest)) FileUtil::copyTo(shippedManifest, storedManifest);
+    });
     GetResourcePath::readManifests();
 
     const bool wasAppUpgraded = GetResourcePath::localMd5.updateTime() > GetResourcePath::storageMd5.updateTime();
     manifest_ = wasAppUpgraded ? GetResourcePath::localMd5 : GetResourcePath::storageMd5;
     updateTime_ = manifest_->updateTime();
-    if (wasAppUpgraded)
-        AssetManifest::record(updateDirectory_, AssetManifest::kUpdateTime, std::to_string(updateTime_));
+    if (wasAppUpgraded) noteTime(AssetManifest::kUpdateTime, std::to_string(updateTime_));
+}
+
+void MLoadAssetsCommand::noteTime(std::string_view key, const std::string& time) const {
+    FileUtil::tryWriting([&] { AssetManifest::record(updateDirectory_, key, time); });
 }
 
 void MLoadAssetsCommand::askVersion() {
@@ -135,7 +139,7 @@ void MLoadAssetsCommand::onVersion(const Value& reply) {
 
 void MLoadAssetsCommand::noteNoticeTime(const Value& noticeTime) {
     const bool isNew = !manifest_ || !manifest_->lists(AssetManifest::kNoticeTime, noticeTime);
-    if (isNew) AssetManifest::record(updateDirectory_, AssetManifest::kNoticeTime, noticeTime.asText());
+    if (isNew) noteTime(AssetManifest::kNoticeTime, noticeTime.asText());
     flags().isShowNotice = isNew;
 }
 
@@ -179,14 +183,10 @@ void MLoadAssetsCommand::onDownloaded(const std::string& bytes) {
 
 bool MLoadAssetsCommand::store(const UpdateEntry& entry, const std::string& bytes) {
     if (!files::staysInside(entry.localPath)) return false;
-    try {
+    return FileUtil::tryWriting([&] {
         FileUtil::writeByte(files::join(updateDirectory_, entry.localPath), bytes);
         AssetManifest::record(updateDirectory_, entry.localPath, entry.time);
-        return true;
-    } catch (const files::Error& error) {
-        trace(error.what());
-        return false;
-    }
+    });
 }
 
 void MLoadAssetsCommand::reportProgress(const UpdateEntry& entry) {
@@ -203,8 +203,7 @@ bool MLoadAssetsCommand::hasFetched(std::string_view namePart) const {
 }
 
 void MLoadAssetsCommand::finishUpdate() {
-    if (updateTime_ != 0)
-        AssetManifest::record(updateDirectory_, AssetManifest::kUpdateTime, std::to_string(updateTime_));
+    if (updateTime_ != 0) noteTime(AssetManifest::kUpdateTime, std::to_string(updateTime_));
     // Fonts are loaded only at start-up.
     if (hasFetched("font")) return showAlert({AlertEvent::EXIT, tr(kTextRestartForFont)});
     GetResourcePath::readManifests();

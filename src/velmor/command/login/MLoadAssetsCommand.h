@@ -24,6 +24,8 @@ public:
 
 private:
     void chooseFolderAndManifest();
+    /// Sets one of the manifest's own times. They only save work at the next start, so a failed write stops nothing.
+    void noteTime(std::string_view key, const std::string& time) const;
     void askVersion();
     void onVersion(const Value& reply);
     void noteNoticeTime(const Value& noticeTime);

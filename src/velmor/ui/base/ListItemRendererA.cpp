@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/ComponentEvent.h"
 #include "component/ComponentFactory.h"
 
 namespace velmor::ui {
@@ -19,6 +20,8 @@ ListItemRendererA::ListItemRendererA(double w)
       skin_(addChild(getScale9Image("button_a_up_btn", kSkinGrid, w))),
       label_(addChild(getLabel(), {.left = kLabelInset, .verticalCenter = 0})) {
     setHeight(skin_->height());
+    // Unlike a list's rows, a tab does not advance the tutorial.
+    listen(*this, BUTTON_TRIGGER, [](Event& event) { event.stopPropagation(); });
 }
 
 void ListItemRendererA::drawItem(const Ref<NavRow>& row) {
