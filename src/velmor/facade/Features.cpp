@@ -41,6 +41,7 @@ void addRegisterFeature(Facade&);
 void addUpgradeFeature(Facade&);
 void addPayFeature(Facade&);
 void addCombatFeature(Facade&);
+void addPvpFeature(Facade&);
 void addHallFeature(Facade&);
 void addAlertFeature(Facade&);
 
@@ -82,6 +83,7 @@ void addFeatures(Facade& facade) {
     addUpgradeFeature(facade);
     addPayFeature(facade);
     addCombatFeature(facade);
+    addPvpFeature(facade);
     addHallFeature(facade);
     addAlertFeature(facade);
 }

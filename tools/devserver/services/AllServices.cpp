@@ -20,6 +20,9 @@ void addMailService(Services&);
 void addHallService(Services&);
 void addPlayerInfoService(Services&);
 void addFightService(Services&);
+void addArenaService(Services&);
+void addTenureService(Services&);
+void addBattlegroundService(Services&);
 
 Services allServices() {
     Services services;
@@ -40,6 +43,9 @@ Services allServices() {
     addHallService(services);
     addPlayerInfoService(services);
     addFightService(services);
+    addArenaService(services);
+    addTenureService(services);
+    addBattlegroundService(services);
     return services;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/value/Number.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 
 namespace velmor::ui {
 namespace {
@@ -33,10 +34,14 @@ void RoleBaseInfo::addCurrency(const std::string& name, const Ref<model::ItemObj
     const auto box = addChild(make<AnchorBox>(kPlateSize.width + frameWidth / 2, kPlateSize.height));
     box->addChild(getScale9Image("border_25", kPlateGrid, kPlateSize.width, kPlateSize.height), {.right = 0, .top = 0});
     box->addChild(icon, {.left = 0, .verticalCenter = 0});
-    const auto number =
-        box->addChild(getLabel(numberText(item->Num), "g_font1007_r"), {.right = kNumberInset, .verticalCenter = 0});
+    const auto number = box->addChild(getLabel({}, "g_font1007_r"), {.right = kNumberInset, .verticalCenter = 0});
     number->setName(name);
-    watch(item->Num, [number](double count) { number->setText(numberText(count)); });
+    const auto show = [number, room = kPlateSize.width - frameWidth / 2 - kNumberInset](double count) {
+        number->setText(numberText(count));
+        shrinkToFit(*number, room);
+    };
+    show(item->Num);
+    watch(item->Num, show);
 }
 
 }  // namespace velmor::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "component/ComponentFactory.h"
+#include "component/layout/HBox.h"
+
+/// Texts and small parts that several of the modes show.
+namespace velmor::ui {
+
+inline constexpr int kTextChallenge = 3150;
+inline constexpr int kTextPower = 3173;
+inline constexpr int kTextRank = 3179;
+inline constexpr int kTextTriesLeft = 3185;
+inline constexpr int kTextHonourAMinute = 3197;
+
+inline constexpr char kCaptionStyle[] = "g_font1007_l";
+inline constexpr char kValueStyle[] = "g_font1008_l";
+inline constexpr double kSecond = 1000;
+
+/// "Caption: value".
+std::string captioned(int captionId, std::string_view value);
+/// A row that begins with "Caption:".
+Ref<HBox> getCaptionLine(int captionId);
+Ref<DisplayObject> getRule(double width);
+/// The plate of a room, a seat row or the reserve.
+Ref<Scale9Image> getPlate(Size size);
+Ref<GButton> getActionButton(int textId, std::string name, ButtonHandler onTrigger);
+
+}  // namespace velmor::ui

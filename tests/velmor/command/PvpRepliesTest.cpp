@@ -1,0 +1,91 @@
+#include "support/PlayerTest.h"
+#include "velmor/command/net/ReplyTable.h"
+#include "velmor/events/PvpEvent.h"
+#include "velmor/module/barrier/LevelObj.h"
+#include "velmor/module/gameTime/GameTimer.h"
+#include "velmor/module/role/RoleObj.h"
+
+namespace velmor {
+namespace {
+
+constexpr double kNow = 1'800'000'000;
+
+class PvpRepliesTest : public PlayerTest {
+protected:
+    template <class Body>
+    Body reshaped(Topic<Body> method, Value::Map data) {
+        Notifier::proxy<model::GameTimer>().setServerTime(kNow);
+        return *hub<ReplyTable>().handle(method.name, Value::map(std::move(data))).result(method);
+    }
+
+    model::ArenaState arena(int place, double coolTime, Value challengers = {}) {
+        return reshaped(ARENA_INFO, {{"challengeInfo", Value::map({{"Ranking", place}, {"CoolTime", coolTime}})},
+                                     {"challengeList", std::move(challengers)}});
+    }
+};
+
+TEST(UncollectedHonourTest, OnlyWholeMinutesCountHoweverManyThereAre) {
+    const auto after = [](int seconds) {
+        return model::UncollectedHonour{.initHonour = 7, .getTime = seconds, .honour = 20}.amount();
+    };
+    EXPECT_EQ(after(59), 7);
+    EXPECT_EQ(after(60), 27);
+    EXPECT_EQ(after(30 * 86400), 864'007);
+}
+
+TEST_F(PvpRepliesTest, ArenaShowsTheSixBestPlacedAndNoAwardBeyondTheTable) {
+    const auto& player = logIn();
+    Value challengers;
+    for (const int place : {8, 3, 5, 1, 7, 2, 6, 4})
+        challengers.set(std::to_string(100 + place), Value::map({{"Ranking", place}}));
+
+    const auto state = arena(10001, 0, challengers);
+    std::vector<int> ids;
+    for (const auto& rival : state.challengers()) ids.push_back(rival->Rid);
+    EXPECT_EQ(ids, (std::vector{101, 102, 103, 104, 105, 106}));
+    EXPECT_EQ(state.awardGold, 0);
+    EXPECT_EQ(player.Ranking, 10001);
+}
+
+TEST_F(PvpRepliesTest, ArenaCooldownIsWhatIsLeftUnlessWaived) {
+    auto& player = logIn();
+    player.ArenaNOCD = 1;
+    EXPECT_EQ(arena(5, kNow + 90).CoolTime, 90);
+    EXPECT_EQ(arena(5, kNow - 90).CoolTime, 0);
+    player.ArenaNOCD = 0;
+    EXPECT_EQ(arena(5, kNow + 90).CoolTime, 0);
+}
+
+TEST_F(PvpRepliesTest, RoomKeepsTheRateOfTheLevelAtWhichItWasTaken) {
+    logIn({{"Exp", expOf(30)}});
+    const auto state =
+        reshaped(ABATTOIR_INFO, {{"abattoirInfo", Value::map({{"Room", 3}, {"Level", 29}, {"Time1", kNow - 5000}})}});
+    EXPECT_EQ(state.uncollected.honour, 6);
+    EXPECT_EQ(state.honourList, (std::vector{3, 6, 9}));
+    EXPECT_EQ(state.lastTime, 0);
+}
+
+TEST_F(PvpRepliesTest, DomainNeverCollectedFromStartsAtZeroAndMissingSeatsAreVacant) {
+    logIn();
+    const auto state = reshaped(DOMAIN_INFO, {{"domainInfo", Value::map({{"Top", 2}, {"Honour", 5}, {"Time2", 0}})},
+                                              {"domainList", Value::map({{"2", Value::map({{"Rid", kRid}})}})}});
+    EXPECT_EQ(state.uncollected.amount(), 5);
+    ASSERT_EQ(state.roleList.size(), 80u);
+    EXPECT_EQ(state.roleList[1].roleObj->Rid, kRid);
+    EXPECT_EQ(state.roleList[79].roleObj, nullptr);
+}
+
+TEST_F(PvpRepliesTest, BattlegroundLeavesOutUnknownOpponentsAndTakesAnyScores) {
+    logIn();
+    const auto entry = [](int type, int id) { return Value::map({{"Type", type}, {"Id", id}, {"Challenge", "0"}}); };
+    const auto war =
+        reshaped(ALLWAR_INFO, {{"challengeList", Value::list({entry(3, 1), entry(2, 1), entry(2, 9101)})}});
+    ASSERT_EQ(war.challengeList.size(), 1u);
+    EXPECT_EQ(war.challengeList[0]->stage->BaseId, 9101);
+    EXPECT_FALSE(war.challengeList[0]->isBeaten);
+    EXPECT_EQ(war.firstCampShare(), 0);
+    EXPECT_EQ(reshaped(ALLWAR_INFO, {{"camp", Value::map({{"1", 2e9}, {"2", 2e9}})}}).firstCampShare(), 0.5);
+}
+
+}  // namespace
+}  // namespace velmor
