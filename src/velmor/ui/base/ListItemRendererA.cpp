@@ -4,6 +4,7 @@
 
 #include "component/ComponentEvent.h"
 #include "component/ComponentFactory.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 
 namespace velmor::ui {
 namespace {
@@ -33,7 +34,7 @@ void ListItemRendererA::drawSelection() {
     skin_->setTexture(getTexture(isSelected() ? "button_a_selected_btn" : "button_a_up_btn"));
     label_->setTextFormat(BitmapFontFormatUtil::getTextFormat(isSelected() ? "g_font1004_l" : "g_font1010_l"));
     const double room = box().width - kLabelInset - kLabelRightInset;
-    label_->setScale(room / std::max(room, label_->localBounds().width));
+    shrinkToFit(*label_, room);
     invalidate(Dirty::Layout);
 }
 

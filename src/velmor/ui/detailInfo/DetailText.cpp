@@ -4,6 +4,7 @@
 #include "core/text/Langage.h"
 #include "velmor/ui/widget/BitmapLabel.h"
 #include "velmor/ui/widget/QualityColorUtil.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 
 namespace velmor::ui {
 namespace {
@@ -27,7 +28,7 @@ Ref<Control> getParagraph(const std::string& text, double width, double lineGap)
 }
 
 Ref<GLabel> fitted(Ref<GLabel> label, double room) {
-    label->setScale(room / std::max(room, label->textSize().width));
+    shrinkToFit(*label, room);
     return label;
 }
 

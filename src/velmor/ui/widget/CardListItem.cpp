@@ -3,6 +3,7 @@
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
 #include "velmor/ui/widget/CardThumb.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 
 namespace velmor::ui {
 namespace {
@@ -13,7 +14,8 @@ constexpr double kTextRightInset = 8;
 }  // namespace
 
 CardListItem::CardListItem(double w, double h, bool isShowLock) : VelmorListItem(w, h), isShowLock_(isShowLock) {
-    thumb_ = addChild(make<CardThumb>(nullptr, CardThumbOptions{.isShowLevel = true}), {.left = 8, .verticalCenter = 0});
+    thumb_ =
+        addChild(make<CardThumb>(nullptr, CardThumbOptions{.isShowLevel = true}), {.left = 8, .verticalCenter = 0});
     thumb_->setName("thumb");
 
     const auto column = addChild(make<VBox>(1), {.left = kTextLeft, .verticalCenter = 0});
@@ -35,7 +37,7 @@ void CardListItem::drawItem(const Ref<model::CardObj>& card) {
 
     name_->setText(card ? tr(card->ConfigObj->Name) : "");
     const double room = box().width - kTextLeft - kTextRightInset - (captain_->isVisible() ? captain_->width() : 0);
-    name_->setScale(room / std::max(room, name_->textSize().width));
+    shrinkToFit(*name_, room);
 }
 
 }  // namespace velmor::ui

@@ -8,9 +8,7 @@ namespace velmor::ui {
 
 /// Scales a label down until its present text is no wider than `room`. One that fits keeps its size.
 inline void shrinkToFit(GLabel& label, double room) {
-    label.setScale(1);
-    label.validate();
-    label.setScale(room / std::max(room, label.width()));
+    label.setScale(room / std::max(room, label.textSize().width));
 }
 
 }  // namespace velmor::ui

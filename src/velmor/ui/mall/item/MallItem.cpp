@@ -7,6 +7,7 @@
 #include "velmor/events/AlertEvent.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/mall/ShopScreen.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 
 namespace velmor::ui {
 namespace {
@@ -21,8 +22,7 @@ constexpr double kCurrencySize = 25;
 /// Shrinks the text where it is wider than the label's tile.
 void setLine(GLabel& line, std::string text) {
     line.setText(std::move(text));
-    const double room = line.parent()->width() - 3 * kSideInset;
-    line.setScale(room / std::max(room, line.textSize().width));
+    shrinkToFit(line, line.parent()->width() - 3 * kSideInset);
 }
 
 }  // namespace
@@ -32,7 +32,8 @@ MallItem<Entry>::MallItem(Size size, Ref<model::RoleObj> role)
     : GListItem<Entry>(size.width, size.height), role_(std::move(role)) {
     this->addChild(getScale9Image("item_bg", {39, 44, 1, 25}, size.width, size.height));
     // The two colours of a condition cannot be read on the bare tile.
-    this->addChild(getScale9Image("border_6", {15, 15, 10, 10}, size.width - 2 * kSideInset, 138), {.left = kSideInset, .top = 35});
+    this->addChild(getScale9Image("border_6", {15, 15, 10, 10}, size.width - 2 * kSideInset, 138),
+                   {.left = kSideInset, .top = 35});
     name_ = this->addChild(getLabel({}, "g_font1033_c"), {.horizontalCenter = 0, .top = 10});
     picture_ = this->addChild(make<AnchorBox>(size.width, kPictureHeight), {.left = 0, .top = 36});
     tips_ = this->addChild(getLabel({}, "g_font1011_c"), {.horizontalCenter = 0, .top = 130});
@@ -54,9 +55,9 @@ void MallItem<Entry>::addPriceBar() {
 
 template <class Entry>
 void MallItem<Entry>::ask(std::string question, const Purchase& purchase) {
-    raiseAlert(*this, {.kind = AlertEvent::WHETHER,
-                       .text = std::move(question),
-                       .onYes = this->owned([this, purchase] { this->bubble(ShopScreen::BUY, purchase); })});
+    raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = std::move(question), .onYes = this->owned([this, purchase] {
+                           this->bubble(ShopScreen::BUY, purchase);
+                       })});
 }
 
 template <class Entry>
