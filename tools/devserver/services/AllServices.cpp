@@ -17,6 +17,8 @@ void addQuestService(Services&);
 void addDailiesService(Services&);
 void addGuideService(Services&);
 void addMailService(Services&);
+void addFriendService(Services&);
+void addChatService(Services&);
 void addHallService(Services&);
 void addPlayerInfoService(Services&);
 void addFightService(Services&);
@@ -40,6 +42,8 @@ Services allServices() {
     addDailiesService(services);
     addGuideService(services);
     addMailService(services);
+    addFriendService(services);
+    addChatService(services);
     addHallService(services);
     addPlayerInfoService(services);
     addFightService(services);

@@ -1,3 +1,9 @@
+#include "velmor/command/enter/RouteTable.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/command/enter/Gates.h"
+#include "velmor/command/app/LifecycleCommands.h"
+#include "velmor/mediator/chat/ChatMediator.h"
+#include "velmor/ui/chat/ChatList.h"
 #include "core/Hub.h"
 #include "platform/mvc/Facade.h"
 #include "velmor/command/config/InitConfigCommand.h"
@@ -19,12 +25,19 @@ void onChatLine(GByteArray& body) {
     Notifier::send(SHOW_CHAT_CONTENT, Notifier::proxy<model::Chat>().addChat(body));
 }
 
+void enterChat(const std::optional<route::ChatTarget>& target) {
+    createMediator(MediatorEvent::ChatMediator, {playerRole(), Notifier::proxy<model::Chat>().chatVO(), target});
+}
+
 }  // namespace
 
 void addChatFeature(Facade& facade) {
     facade.registerProxy<model::Chat>();
     hub<ConfigHandOut>().add(ConfigStep::chat, prepareChat);
     hub<PacketTable>().add(Protocol_SOCKET::packetRetChat, onChatLine);
+    hub<ScreenRegistry>().add<ChatMediator>(MediatorEvent::ChatMediator);
+    hub<RouteTable>().add(EnterType::CHAT, enterChat);
+    hub<ViewMemories>().add([] { ui::ChatList::privateObj.reset(); });
 }
 
 }  // namespace velmor

@@ -1,3 +1,7 @@
+#include "velmor/command/enter/RouteTable.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/command/enter/Gates.h"
+#include "velmor/mediator/friend/FriendMediator.h"
 #include "core/Hub.h"
 #include "core/text/Langage.h"
 #include "platform/mvc/Facade.h"
@@ -50,11 +54,19 @@ void onStaminaTaken(const Value& reply) {
     Notifier::send(ROLE_UPDATE_STAMINA, Config::getGameConfig("GetStamina"));
 }
 
+void enterFriends() {
+    const int pending = Notifier::proxy<model::StaticData>().staticObj()->applyFriendCount;
+    createMediator(MediatorEvent::FriendMediator, {playerRole(), pending});
+    CombatCallback::data.clear();
+}
+
 }  // namespace
 
 void addFriendFeature(Facade& facade) {
     facade.registerProxy<model::Friend>();
     hub<ConfigHandOut>().add(ConfigStep::friend_, [](const ConfigTables&) { friends().reset(roleLookups().factory); });
+    hub<ScreenRegistry>().add<FriendMediator>(MediatorEvent::FriendMediator);
+    hub<RouteTable>().add(EnterType::FRIEND, enterFriends);
 
     auto& replies = hub<ReplyTable>();
     replies.reshape(FRIEND_LIST, onFriendList);

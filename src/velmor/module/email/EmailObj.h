@@ -23,6 +23,10 @@ public:
     std::vector<CountItem> cardList;
     std::vector<CountItem> itemList;
     std::vector<CountItem> equipList;
+
+    /// The cards, then the items, then the equipment.
+    std::vector<CountItem> attachments() const;
+    void clearAttachments();
 };
 
 }  // namespace velmor::model
