@@ -9,7 +9,7 @@
 #include "velmor/module/item/ItemID.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
 
 namespace velmor::CheckCardProperty {
@@ -76,12 +76,6 @@ bool wearsEquipment(const Ref<CardObj>& card) {
     return card && card->isHasEquip();
 }
 
-const CoefObj& coef(std::string_view key) {
-    const Ref<CoefObj> row = Config::getCoefConfig(key);
-    if (!row) throw DataFault("coef.dat has no row \"" + std::string(key) + "\"");
-    return *row;
-}
-
 bool soulT(const CardObj& card, const RoleObj& player) {
     if (card.Style == kPathS) return toast(kTextOnPathS);
     return items(card.SoulNeedItemObj, card.SoulNeedItemCount, AlertEvent::GO_PVE) ||
@@ -90,7 +84,8 @@ bool soulT(const CardObj& card, const RoleObj& player) {
 
 bool soulS(const CardObj& card, const RoleObj& player, int neededRankText) {
     if (card.Style == kPathT) return toast(kTextOnPathT);
-    return honour(player.Honour->Num, card.SoulNeedHonour) || rank(player.Rank, card.SoulNeedRankHonour, neededRankText);
+    return honour(player.Honour->Num, card.SoulNeedHonour) ||
+           rank(player.Rank, card.SoulNeedRankHonour, neededRankText);
 }
 
 bool evolutionItems(const CardObj& card) {
@@ -172,11 +167,12 @@ bool soul(std::string_view path, const Ref<CardObj>& card, const RoleObj& player
 }
 
 bool getCardBuff(const RoleObj& player, const Ref<ItemObj>& runes) {
-    return items(runes, 1, AlertEvent::GO_PVE_MALL) || gold(player.Gold->Num, coef("CardStudyBuffSkillGold").Param1);
+    return items(runes, 1, AlertEvent::GO_PVE_MALL) ||
+           gold(player.Gold->Num, requireCoef("CardStudyBuffSkillGold").Param1);
 }
 
 bool getCaptainBuff(const RoleObj& player) {
-    return player.dayObj->captainSkillCount <= 0 && money(player.Money->Num, coef("CardStudySkillMoney").Param1);
+    return player.dayObj->captainSkillCount <= 0 && money(player.Money->Num, requireCoef("CardStudySkillMoney").Param1);
 }
 
 bool sell(const Cards& cards) {
@@ -224,7 +220,7 @@ bool domainPk(const RoleObj& player) {
 }
 
 bool resetTower(const RoleObj& player, const std::vector<int>& pricesByFloor, int floor) {
-    const CoefObj& limits = coef("Tower_ResetNum");
+    const CoefObj& limits = requireCoef("Tower_ResetNum");
     const int resetsToday = player.dayObj->resetCount;
     if (resetsToday >= limits.Param1) return toast(kTextTowerResetsUsedUp, limits.Param1);
     const bool isFree = resetsToday < limits.Param2;
@@ -234,8 +230,8 @@ bool resetTower(const RoleObj& player, const std::vector<int>& pricesByFloor, in
 
 bool tree(const RoleObj& player) {
     const int pullsToday = player.dayObj->supplicationCount;
-    return pullsToday >= coef("GoldTree_Times").Param1 &&
-           money(player.Money->Num, (pullsToday + 1.0) * coef("GoldTree_Money").Param1);
+    return pullsToday >= requireCoef("GoldTree_Times").Param1 &&
+           money(player.Money->Num, (pullsToday + 1.0) * requireCoef("GoldTree_Money").Param1);
 }
 
 bool getWage(const RoleObj& player) {
@@ -252,8 +248,8 @@ bool agreeRequest(const RoleObj& player, int friendCount) {
 }
 
 bool worldBossInspire(const RoleObj& player, std::string_view currency) {
-    if (currency == "Money") return money(player.Money->Num, coef("WorldBoss_MoneyInspire").Param1);
-    return currency == "Gold" && gold(player.Gold->Num, coef("WorldBoss_GoldInspire").Param1);
+    if (currency == "Money") return money(player.Money->Num, requireCoef("WorldBoss_MoneyInspire").Param1);
+    return currency == "Gold" && gold(player.Gold->Num, requireCoef("WorldBoss_GoldInspire").Param1);
 }
 
 bool invitationCode(std::string_view code) {

@@ -147,7 +147,8 @@ TEST_F(PreCheckTest, FeesBeginWhenTheFreeUsesAreGone) {
 
     Config::getCoefConfig("Tower_ResetNum")->Param1 = 3;
     Config::getCoefConfig("Tower_ResetNum")->Param2 = 1;
-    for (const std::string& expected : {std::string("sent"), noDiamonds(20), noDiamonds(20), alert("OPERATING_TIPS", 3394, 3)}) {
+    for (const std::string& expected :
+         {std::string("sent"), noDiamonds(20), noDiamonds(20), alert("OPERATING_TIPS", 3394, 3)}) {
         EXPECT_EQ(outcome([&] { return CheckCardProperty::resetTower(*player, {10, 20}, 2); }), expected);
         day.resetCount += 1;
     }
@@ -190,6 +191,18 @@ TEST_F(CardRepliesTest, OnlyASuccessfulEvolutionIsRevealed) {
 
     EXPECT_EQ(idsOf(evolve(1).result(CARD_EVOLVED)->fodder.evoCardList), "copy");
     EXPECT_EQ(std::any_cast<route::ShowCard>(routes.at(0).body).cardConfigId, card->Cid);
+}
+
+TEST_F(CardRepliesTest, AReplyThatNamesNoHeldCardEndsQuietly) {
+    const auto& routes = record(ENTER);
+    for (const Value& reply : {Value::map({{"evolution", 1}}), Value::map({{"evolution", 1}, {"cardId", "gone"}})}) {
+        const auto handle = [&](std::string_view method) { return hub<ReplyTable>().handle(method, reply); };
+        EXPECT_FALSE(handle("card.evolution").result(CARD_EVOLVED));
+        EXPECT_FALSE(handle("card.casting").result(CARD_CAST));
+        EXPECT_FALSE(handle("card.devour").result(CARD_DEVOURED));
+        handle("card.transformation");
+    }
+    EXPECT_TRUE(routes.empty());
 }
 
 }  // namespace

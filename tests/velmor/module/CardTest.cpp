@@ -15,12 +15,13 @@ using testing::ElementsAre;
 using CardTest = BelongingsTest;
 
 TEST(CardDefinition, QualityGivesGradeAndStars) {
-    const int cases[][4] = {{-1, 1, 0, 1}, {1, 1, 0, 1},  {2, 1, 1, 1},  {4, 2, 2, 2},  {5, 3, 1, 5},
+    const int cases[][4] = {{-1, 1, 0, 1}, {1, 1, 0, 1},  {2, 1, 1, 1},  {4, 2, 2, 2}, {5, 3, 1, 5},
                             {14, 4, 5, 5}, {15, 5, 1, 2}, {17, 3, 6, 5}, {19, 0, 0, 5}};
     for (const auto& [quality, grade, filled, total] : cases) {
         ConfigCardObj card;
         card.setQuality(quality);
-        EXPECT_EQ(std::tie(card.QualityColor, card.QualityCurrStar, card.QualityTotalStar), std::tie(grade, filled, total))
+        EXPECT_EQ(std::tie(card.QualityColor, card.QualityCurrStar, card.QualityTotalStar),
+                  std::tie(grade, filled, total))
             << quality;
     }
 }
@@ -46,8 +47,8 @@ TEST_F(CardTest, TheHandbookListsANameOnceEvenWhenItQualifiesTwice) {
 
 TEST_F(CardTest, ExperienceGivesLevelStatsAndPower) {
     ConfigCardObj& definition = *definitions.getCardConfigObj(kGreenHero);
-    static_cast<StatColumns&>(definition) = {.MaxHP = 750, .PhysicalAttack = 100, .SpellAttack = 999, .Dodge = 5,
-                                             .GrowPhysicalAttack = 250};
+    static_cast<StatColumns&>(definition) = {
+        .MaxHP = 750, .PhysicalAttack = 100, .SpellAttack = 999, .Dodge = 5, .GrowPhysicalAttack = 250};
     definition.Level = 4;
 
     const auto card = giveCard("a", {kGreenHero, expAt(4) - 1});
@@ -112,10 +113,14 @@ TEST_F(CardTest, KindAndGradeDecideWhatACardMayDo) {
     for (const auto& [id, expected] : cases) {
         const auto card = definitions.createCardObj("0", id);
         std::string may;
-        for (const auto& [flag, word] :
-             {std::pair{card->IsDecp, "decompose"}, {card->IsUpgrade, "devoured"}, {card->IsConversion, "convert"},
-              {card->IsNeedLuckEvo, "luck"}, {card->IsSoul, "soul"}, {card->IsEquip, "equip"},
-              {card->IsFormation, "team"}, {card->IsIntensify, "grow"}}) {
+        for (const auto& [flag, word] : {std::pair{card->IsDecp, "decompose"},
+                                         {card->IsUpgrade, "devoured"},
+                                         {card->IsConversion, "convert"},
+                                         {card->IsNeedLuckEvo, "luck"},
+                                         {card->IsSoul, "soul"},
+                                         {card->IsEquip, "equip"},
+                                         {card->IsFormation, "team"},
+                                         {card->IsIntensify, "grow"}}) {
             if (flag) may += (may.empty() ? "" : " ") + std::string(word);
         }
         EXPECT_EQ(may, expected) << id;
@@ -160,8 +165,8 @@ TEST_F(CardTest, EquippedStatsFollowAPieceOnlyWhileItIsWorn) {
 
 TEST_F(CardTest, ARecordMayCarryNamedFieldsButNoUnknownIndex) {
     const auto pieces = equipment.createEquipDict(Value::map({{"9", Value::list({101, 0, 1, 0, 0})}}));
-    const auto fighter =
-        definitions.createCardObj("f", kPurpleHero, Value::map({{"TotalHP", 1}, {"7", 9}, {"4", 3}, {"1", "0"}}), pieces);
+    const auto fighter = definitions.createCardObj(
+        "f", kPurpleHero, Value::map({{"TotalHP", 1}, {"7", 9}, {"4", 3}, {"1", "0"}}), pieces);
     EXPECT_EQ(fighter->Level, 1);
     EXPECT_EQ(fighter->HeadObj.get(), pieces->at("9"));
     EXPECT_EQ(fighter->CurrBuffSkillObj->BaseId, 3);
@@ -171,8 +176,10 @@ TEST_F(CardTest, ARecordMayCarryNamedFieldsButNoUnknownIndex) {
 
 TEST_F(CardTest, EffectColumnsBecomeFilesAndABuffSkillNeedsItsBuff) {
     const auto shot = facade.proxy<Skill>().getSkillById(2);
-    EXPECT_EQ(std::tuple(shot->StruckEffect, shot->StruckEffectFPS, shot->StruckEffectScale), std::tuple("Skill_hit", 24, 0.8));
-    EXPECT_THAT(shot->StruckEffect_URL, ElementsAre("assets/image/skill/Skill_hit.atf", "assets/image/skill/Skill_hit.xml"));
+    EXPECT_EQ(std::tuple(shot->StruckEffect, shot->StruckEffectFPS, shot->StruckEffectScale),
+              std::tuple("Skill_hit", 24, 0.8));
+    EXPECT_THAT(shot->StruckEffect_URL,
+                ElementsAre("assets/image/skill/Skill_hit.atf", "assets/image/skill/Skill_hit.xml"));
     EXPECT_EQ(shot->StruckSound_URL, "assets/sound/skill_hit.mp3");
     EXPECT_EQ(std::tuple(shot->MyEffect_URL.size(), shot->MyEffectFPS, shot->MySound_URL), std::tuple(0U, 50, ""));
 
@@ -182,6 +189,8 @@ TEST_F(CardTest, EffectColumnsBecomeFilesAndABuffSkillNeedsItsBuff) {
     ASSERT_EQ(buffs.getBuffSkillList().size(), 1U);
     EXPECT_EQ(buffs.getBuffSkillById(1)->MyEndEffectLoopF, 3);
     EXPECT_EQ(buffs.getBuffSkillById(1)->Icon_URL, "");
+    EXPECT_THAT([&] { buffs.reset("", "7,0"); },
+                testing::ThrowsMessage<DataFault>("ConfigBuffObj无法解析数据，配置表字段长度不一样"));
 }
 
 TEST_F(CardTest, EverySampleCardCanGoWhereItsDefinitionLeads) {

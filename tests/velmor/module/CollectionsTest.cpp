@@ -34,6 +34,7 @@ TEST_F(CollectionsTest, ACardSectionAnnouncesEachCardAndEachBatchAndSkipsWhatItC
 
     facade.send(CARD_UNLOCKED, Value::map({{"cardId", "b"}}));
     facade.send(CARD_LOCKED, Value::map({{"cardId", "gone"}}));
+    facade.send(CARD_LOCKED, Value::map());
     EXPECT_EQ(kept->IsLock, 0);
     EXPECT_THROW(giveCard("b", {kGreenHero, 0}), DataFault);
     EXPECT_THROW(cards.removeCardObj("a"), DataFault);
@@ -81,7 +82,7 @@ TEST_F(CollectionsTest, TheTeamFollowsTheServerAndItsMembers) {
     const auto team = formation.formationObj();
     facade.send(INIT_FORMATION_LIST, Value::map({{"2", "a"}, {"3", "c"}}));
     const auto& artChanges = record(UPDATE_GAME_ASSETS);
-    facade.send(INIT_FORMATION_LIST, Value::map({{"1", "a"}, {"5", "b"}, {"6", "gone"}}));
+    facade.send(INIT_FORMATION_LIST, Value::map({{"1", "a"}, {"5", "b"}, {"6", "gone"}, {"7", nullptr}}));
 
     EXPECT_EQ(idsOf(artChanges.at(0).add) + "/" + idsOf(artChanges.at(0).del), "b/c");
     EXPECT_EQ(std::tuple(a->Position.get(), b->Position.get(), c->Position.get()), std::tuple(1, 5, 0));
@@ -160,7 +161,8 @@ TEST_F(CollectionsTest, TheBackpackKeepsItsCatalogueAndTheLastTwoCounts) {
     EXPECT_EQ(std::pair(runes->PreviouNum, runes->Num.get()), std::pair(3, 7.0));
     EXPECT_EQ(backpack.getItemObj(10001), nullptr);
     EXPECT_EQ(backpack.getBadgeList().front(), backpack.getItemObj(10021));
-    EXPECT_EQ(backpack.showItemList().at(8).list, (Rows<ItemObj>{backpack.getItemObj(10100), backpack.getItemObj(10200)}));
+    EXPECT_EQ(backpack.showItemList().at(8).list,
+              (Rows<ItemObj>{backpack.getItemObj(10100), backpack.getItemObj(10200)}));
 
     backpack.removeAll();
     EXPECT_EQ(backpack.getItemObj(10026), runes);

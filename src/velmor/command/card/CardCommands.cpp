@@ -22,9 +22,9 @@ void addCards(const Value& records) {
 }
 
 /// Null, with a line in the log, when the server names a card that the player does not hold.
-Ref<model::CardObj> cardToChange(const std::string& id) {
-    Ref<model::CardObj> card = Notifier::proxy<model::CardList>().getCardObj(id);
-    if (!card) trace("Skipped the change of card " + id + ": not held");
+Ref<model::CardObj> cardToChange(const Value& id) {
+    Ref<model::CardObj> card = Notifier::proxy<model::CardList>().findCardObj(id);
+    if (!card) trace("Skipped the change of card " + id.asText() + ": not held");
     return card;
 }
 
@@ -52,11 +52,11 @@ void UpdateCardDataCommand::execute(const Value& section) {
 }
 
 void LockCommand::execute(const Value& reply) {
-    if (const auto card = cardToChange(reply["cardId"].asText())) card->IsLock = 1;
+    if (const auto card = cardToChange(reply["cardId"])) card->IsLock = 1;
 }
 
 void UnlockCommand::execute(const Value& reply) {
-    if (const auto card = cardToChange(reply["cardId"].asText())) card->IsLock = 0;
+    if (const auto card = cardToChange(reply["cardId"])) card->IsLock = 0;
 }
 
 }  // namespace velmor

@@ -18,7 +18,7 @@ const model::CardList& collection() {
 }
 
 Ref<model::CardObj> cardOf(const Value& reply) {
-    return collection().getCardObj(reply["cardId"].asText());
+    return collection().findCardObj(reply["cardId"]);
 }
 
 /// A reply that names an unknown record is not announced.
@@ -27,9 +27,13 @@ std::optional<Ref<Row>> ifKnown(Ref<Row> record) {
     return record ? std::optional(std::move(record)) : std::nullopt;
 }
 
-FodderLists fodderLists(const Value& reply) {
-    const std::string id = reply["cardId"].asText();
-    return {collection().getEvoCardList(id), collection().getUpgradeCardList(id)};
+FodderLists fodderLists(const model::CardObj& card) {
+    return {collection().getEvoCardList(card.Id), collection().getUpgradeCardList(card.Id)};
+}
+
+std::optional<FodderLists> fodderLeft(const Value& reply) {
+    const auto card = cardOf(reply);
+    return card ? std::optional(fodderLists(*card)) : std::nullopt;
 }
 
 SpareCards spareCards(const Value& /*reply*/) {
@@ -48,7 +52,7 @@ std::optional<EvolutionResult> revealEvolution(const Value& reply) {
     }
     const auto card = cardOf(reply);
     if (!card) return std::nullopt;
-    EvolutionResult result{evolution, card, fodderLists(reply)};
+    EvolutionResult result{evolution, card, fodderLists(*card)};
     enter(EnterType::SHOWCARD, {route::ShowCard::Type::evolution, card->Cid});
     return result;
 }
@@ -59,7 +63,7 @@ void addCardReplies(ReplyTable& replies) {
     replies.add(Protocol_AMF::transformation, revealConversion);
     replies.reshape(CARD_EVOLVED, revealEvolution);
     replies.reshape(CARD_CAST, [](const Value& reply) { return ifKnown(cardOf(reply)); });
-    replies.reshape(CARD_DEVOURED, fodderLists);
+    replies.reshape(CARD_DEVOURED, fodderLeft);
     replies.reshape(CARDS_DECOMPOSED, spareCards);
     replies.reshape(CARDS_SOLD, spareCards);
     replies.reshape(CARD_BUFF_DRAWN, [](const Value& reply) {

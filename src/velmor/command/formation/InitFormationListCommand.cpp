@@ -13,7 +13,7 @@ void InitFormationListCommand::execute(const Value& idsByPosition) {
 
     model::CardObjList members;
     for (const auto& [position, id] : idsByPosition.entries()) {
-        const auto card = proxy<model::CardList>().getCardObj(id.asText());
+        const auto card = proxy<model::CardList>().findCardObj(id);
         if (!card) continue;
         card->Position = parseInt(position);
         members.push_back(card);

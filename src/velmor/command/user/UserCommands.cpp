@@ -7,7 +7,7 @@
 #include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/role/Role.h"
 #include "velmor/module/server/Server.h"
-#include "velmor/module/staticData/StaticData.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/User.h"
 
 namespace velmor {
@@ -27,11 +27,8 @@ void UpdateDayDataCommand::execute(const Value& section) {
 }
 
 void InitServerListCommand::execute(const Value& reply) {
-    const Ref<model::CoefObj> limits = proxy<model::StaticData>().getCoefObj("ServerState");
-    if (!limits) throw model::DataFault("coef.dat has no row ServerState");
-
     auto& servers = proxy<model::Server>();
-    servers.reset(reply, *limits, proxy<model::GameTimer>().serverTime());
+    servers.reset(reply, model::requireCoef("ServerState"), proxy<model::GameTimer>().serverTime());
     if (servers.serverList().empty()) {
         showAlert({AlertEvent::WARNING_TIPS, tr(kTextNoServers)});
     } else {

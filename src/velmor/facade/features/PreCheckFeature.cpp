@@ -34,7 +34,7 @@ void addCheck(std::string_view method, bool (*stops)(Player)) {
 }
 
 Ref<model::CardObj> card(const Value& id) {
-    return Notifier::proxy<model::CardList>().getCardObj(id.asText());
+    return Notifier::proxy<model::CardList>().findCardObj(id);
 }
 
 model::CardObjList cards(const Value& ids) {

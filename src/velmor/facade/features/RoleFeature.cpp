@@ -15,7 +15,8 @@ void addRoleFeature(Facade& facade) {
     facade.registerCommand<InitRoleInfoCommand>(INIT_ROLE_INFO);
     facade.registerCommand<UpdateRoleDataCommand>(UPDATE_ROLE_DATA);
 
-    hub<ConfigHandOut>().add(ConfigStep::role, [](const ConfigTables&) { Notifier::proxy<model::Role>().reset(roleLookups()); });
+    hub<ConfigHandOut>().add(ConfigStep::role,
+                             [](const ConfigTables&) { Notifier::proxy<model::Role>().reset(roleLookups()); });
 }
 
 }  // namespace velmor

@@ -7,6 +7,16 @@
 namespace velmor::model {
 namespace {
 
+/// The two buff tables report a bad row in words of their own.
+template <class Row>
+Rows<Row> readTable(std::string_view text) {
+    try {
+        return createObjectList<Row>(text);
+    } catch (const DataFault&) {
+        throw DataFault(std::string(Row::table().className) + "无法解析数据，配置表字段长度不一样");
+    }
+}
+
 void resolveAssets(BuffSkillObj& skill) {
     EffectField(skill.MyEffect).spread(skill.MyEffect, skill.MyEffectFPS, skill.MyEffectScale, skill.MyEffect_URL);
     const EffectField end(skill.MyEndEffect);
@@ -20,10 +30,10 @@ void resolveAssets(BuffSkillObj& skill) {
 }  // namespace
 
 void BuffSkill::reset(std::string_view buffSkillTable, std::string_view buffTable) {
-    buffs_ = byBaseId(createObjectList<BuffObj>(buffTable));
+    buffs_ = byBaseId(readTable<BuffObj>(buffTable));
     buffSkills_.clear();
     buffSkillsById_.clear();
-    createObjectListCallBack<BuffSkillObj>(buffSkillTable, [this](const auto& skill) { addBuffSkill(skill); });
+    for (const auto& skill : readTable<BuffSkillObj>(buffSkillTable)) addBuffSkill(skill);
 }
 
 void BuffSkill::addBuffSkill(const Ref<BuffSkillObj>& skill) {

@@ -63,15 +63,20 @@ Ref<CardObj> CardList::getCardObj(const std::string& id) const {
     return found == cardsById_.end() ? nullptr : found->second;
 }
 
+Ref<CardObj> CardList::findCardObj(const Value& id) const {
+    return id.isNone() ? nullptr : getCardObj(id.asText());
+}
+
 CardObjList CardList::getCardObjByList(const Value& ids) const {
     CardObjList found;
-    for (const Value& id : ids.items()) found.push_back(getCardObj(id.asText()));
+    for (const Value& id : ids.items()) found.push_back(findCardObj(id));
     return found;
 }
 
 CardObjList CardList::getUpgradeCardList(const std::string& id) const {
-    return leastValuableFirst(cardsThat(
-        [&](const CardObj& card) { return card.Position == 0 && card.IsLock == 0 && card.Id != id && card.IsUpgrade; }));
+    return leastValuableFirst(cardsThat([&](const CardObj& card) {
+        return card.Position == 0 && card.IsLock == 0 && card.Id != id && card.IsUpgrade;
+    }));
 }
 
 CardObjList CardList::getEvoCardList(const std::string& id) const {
@@ -83,8 +88,8 @@ CardObjList CardList::getEvoCardList(const std::string& id) const {
 }
 
 CardObjList CardList::getSameCardList(int definitionId) const {
-    return leastValuableFirst(
-        cardsThat([&](const CardObj& card) { return card.Cid == definitionId && isSpare(card) && !card.isHasEquip(); }));
+    return leastValuableFirst(cardsThat(
+        [&](const CardObj& card) { return card.Cid == definitionId && isSpare(card) && !card.isHasEquip(); }));
 }
 
 CardObjList CardList::getSellCardList() const {

@@ -28,6 +28,8 @@ public:
     bool isFull() const { return isFull_; }
     /// Null for an Id that is not held; the empty Id throws.
     Ref<CardObj> getCardObj(const std::string& id) const;
+    /// For an Id as a reply or a request holds it: null also when it is absent.
+    Ref<CardObj> findCardObj(const Value& id) const;
     CardObjList getCardObjByList(const Value& ids) const;
 
     /// What that card may devour, what it may consume in a luck evolution, and the spare copies of one definition;

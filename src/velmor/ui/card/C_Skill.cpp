@@ -4,12 +4,11 @@
 #include "component/layout/MBox.h"
 #include "core/text/Langage.h"
 #include "platform/value/Number.h"
-#include "velmor/Config.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/module/buffSkill/BuffObj.h"
 #include "velmor/module/buffSkill/BuffSkillObj.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
 #include "velmor/ui/card/CardParts.h"
 #include "velmor/ui/card/GrowthEvent.h"
@@ -81,8 +80,9 @@ protected:
         const auto buttons = addChild(make<HBox>(30), {.right = 2, .bottom = 4});
         buttons->addChild(getButton(tr(kTextRefresh), "update" + sort + "_btn", owned([this] { refresh(); }),
                                     ButtonTheme::buttonK, kButtonSize.width, kButtonSize.height));
-        learn_ = buttons->addChild(getButton(tr(kTextLearn), "study" + sort + "_btn", owned([this, learn] { bubble(learn); }),
-                                             ButtonTheme::buttonB, kButtonSize.width, kButtonSize.height));
+        learn_ = buttons->addChild(getButton(tr(kTextLearn), "study" + sort + "_btn",
+                                             owned([this, learn] { bubble(learn); }), ButtonTheme::buttonB,
+                                             kButtonSize.width, kButtonSize.height));
     }
 
     /// Shows the card's skill. Whenever that changes, the candidate is spent.
@@ -119,7 +119,9 @@ namespace {
 class C_Skill_CaptainSkill : public SkillPanel {
 public:
     C_Skill_CaptainSkill(const model::RoleObj& role, const model::CardObj& card)
-        : SkillPanel(kTextCaptainSkill, "CaptainSkill", GrowthEvent::STUDY_CAPTAIN_SKILL), cardId_(card.Id), day_(role.dayObj) {
+        : SkillPanel(kTextCaptainSkill, "CaptainSkill", GrowthEvent::STUDY_CAPTAIN_SKILL),
+          cardId_(card.Id),
+          day_(role.dayObj) {
         follow(card.CurrCaptainSkillObj);
         addPurse(make<RoleBaseInfo>(role, std::vector{RoleBaseInfo::MONEY}));
         const auto showFree = [label = addFootnote()](int count) { label->setText(tr(kTextFreeRefreshes, count)); };
@@ -131,7 +133,7 @@ private:
     void refresh() override {
         const auto draw = [this] { bubble(GrowthEvent::UPDATE_CAPTAIN_SKILL, cardId_); };
         if (day_->captainSkillCount > 0) return draw();
-        confirm(tr(kTextConfirmCaptainRefresh, Config::getCoefConfig("CardStudySkillMoney")->Param1), owned(draw));
+        confirm(tr(kTextConfirmCaptainRefresh, model::requireCoef("CardStudySkillMoney").Param1), owned(draw));
     }
 
     std::string cardId_;
@@ -145,7 +147,8 @@ public:
         follow(card.CurrBuffSkillObj);
         const auto box = getFramedBox(127, 34);
         box->addChild(getImage("icon_rune"), {.left = 2, .verticalCenter = 0});
-        const auto count = box->addChild(getLabel(numberText(runes.Num), kCaptionFont), {.right = 8, .verticalCenter = 0});
+        const auto count =
+            box->addChild(getLabel(numberText(runes.Num), kCaptionFont), {.right = 8, .verticalCenter = 0});
         count->setName("runes");
         watch(runes.Num, [count](double held) { count->setText(numberText(held)); });
         addPurse(box);
@@ -153,7 +156,7 @@ public:
 
 private:
     void refresh() override {
-        confirm(tr(kTextConfirmBuffRefresh, kRunesPerRefresh, Config::getCoefConfig("CardStudyBuffSkillGold")->Param1),
+        confirm(tr(kTextConfirmBuffRefresh, kRunesPerRefresh, model::requireCoef("CardStudyBuffSkillGold").Param1),
                 owned([this] { bubble(GrowthEvent::UPDATE_BUFF_SKILL, cardId_); }));
     }
 
@@ -171,7 +174,8 @@ Ref<Control> createCardColumn(const model::CardObj& card) {
 
 }  // namespace
 
-C_Skill::C_Skill(const model::RoleObj& role, const Ref<model::CardObj>& card, const model::ItemObj& runes, double w, double h)
+C_Skill::C_Skill(const model::RoleObj& role, const Ref<model::CardObj>& card, const model::ItemObj& runes, double w,
+                 double h)
     : AnchorBox(w, h) {
     const auto row = addChild(make<HBox>(14, VAlign::Middle), {.horizontalCenter = 0, .verticalCenter = 6});
     row->addChild(createCardColumn(*card));
@@ -182,8 +186,12 @@ C_Skill::C_Skill(const model::RoleObj& role, const Ref<model::CardObj>& card, co
     buffPanel_ = panels->addChild(make<C_Skill_BuffSkill>(*card, runes));
 }
 
-void C_Skill::showCaptainSkill(const model::BuffObj& candidate) { captainPanel_->showSkill(candidate); }
+void C_Skill::showCaptainSkill(const model::BuffObj& candidate) {
+    captainPanel_->showSkill(candidate);
+}
 
-void C_Skill::showBuffSkill(const model::BuffSkillObj& candidate) { buffPanel_->showSkill(candidate); }
+void C_Skill::showBuffSkill(const model::BuffSkillObj& candidate) {
+    buffPanel_->showSkill(candidate);
+}
 
 }  // namespace velmor::ui

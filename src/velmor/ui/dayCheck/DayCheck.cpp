@@ -6,11 +6,10 @@
 #include "component/ComponentFactory.h"
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
-#include "velmor/Config.h"
 #include "velmor/events/ViewEvent.h"
 #include "velmor/module/gift/GiftObj.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
 #include "velmor/module/vip/VipObj.h"
 #include "velmor/ui/widget/BaseThumb.h"
@@ -112,8 +111,8 @@ void DayCheck::initContent() {
 }
 
 void DayCheck::addChests() {
-    const auto gifts = Config::getCoefConfig("Login_Gift");
-    const int giftIds[kChestCount] = {gifts->Param1, gifts->Param2, gifts->Param3, gifts->Param4, gifts->Param5};
+    const auto& gifts = model::requireCoef("Login_Gift");
+    const int giftIds[kChestCount] = {gifts.Param1, gifts.Param2, gifts.Param3, gifts.Param4, gifts.Param5};
     const int today = std::min(args_.role->ContinuationLogin.get(), kChestCount);
 
     const auto row = content().addChild(make<HBox>(5));

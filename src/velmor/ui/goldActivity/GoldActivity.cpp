@@ -5,10 +5,9 @@
 #include "component/ButtonTheme.h"
 #include "component/layout/VBox.h"
 #include "core/text/Langage.h"
-#include "velmor/Config.h"
 #include "velmor/events/ViewEvent.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
 #include "velmor/module/vip/VipObj.h"
 
@@ -24,7 +23,7 @@ constexpr Size kBarSize{260, 34};
 constexpr double kCloseButtonShift = 10;
 
 int coefficient(std::string_view key) {
-    return Config::getCoefConfig(key)->Param1;
+    return model::requireCoef(key).Param1;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "velmor/Config.h"
 #include "velmor/events/HallEvent.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
 
 namespace velmor::ui {
@@ -52,11 +52,11 @@ struct Chore {
 
 std::vector<Chore> choresOf(const model::DayObj& day) {
     const auto& setting = Config::getGameConfig;
-    const auto& coef = Config::getCoefConfig;
+    const auto& coef = model::requireCoef;
     return {
         {kTextWage, {day.getSalaryCount, 1}, HallEvent::GET_GOLD, 0, kTextClaim},
-        {kTextGoldTree, {day.supplicationCount, coef("GoldTree_Times")->Param1}, HallEvent::GOLD_ACTIVITY},
-        {kTextTowerResets, {day.resetCount, coef("Tower_ResetNum")->Param2}, HallEvent::TOWER, setting("Tower_Level")},
+        {kTextGoldTree, {day.supplicationCount, coef("GoldTree_Times").Param1}, HallEvent::GOLD_ACTIVITY},
+        {kTextTowerResets, {day.resetCount, coef("Tower_ResetNum").Param2}, HallEvent::TOWER, setting("Tower_Level")},
         {kTextSmithy, Quota::withLeft(day.equipmentCount, setting("Equipment_Count")), HallEvent::SMITHY,
          setting("Smithy_Level")},
         {kTextFriendStamina,
@@ -65,7 +65,7 @@ std::vector<Chore> choresOf(const model::DayObj& day) {
          0,
          kTextCollect,
          kTextCollect},
-        {kTextCaptainStudies, Quota::withLeft(day.captainSkillCount, coef("CardFreeStudyCount")->Param1),
+        {kTextCaptainStudies, Quota::withLeft(day.captainSkillCount, coef("CardFreeStudyCount").Param1),
          HallEvent::CARD},
         {kTextPancratium, Quota::withLeft(day.abattoirCount, setting("AbattoirChallengeNum")), HallEvent::PANCRATIUM,
          setting("Abattoir_Level")},

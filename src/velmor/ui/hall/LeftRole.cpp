@@ -14,8 +14,8 @@
 #include "velmor/module/item/ItemID.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/staticData/CoefObj.h"
 #include "velmor/module/staticData/ConfigExpObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/vip/VipObj.h"
 #include "velmor/ui/widget/EffectButton.h"
 #include "velmor/ui/widget/HonourICON.h"
@@ -228,8 +228,8 @@ void LeftRole::onStaminaTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended) return;
     if (touch.time - staminaPressTime_ <= kLongPressMilliseconds) return bubble(HallEvent::MALL);
 
-    const auto rate = Config::getCoefConfig("Restore_Stamina");
-    raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextStaminaReturns, rate->Param1, rate->Param2)});
+    const auto& rate = model::requireCoef("Restore_Stamina");
+    raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextStaminaReturns, rate.Param1, rate.Param2)});
 }
 
 }  // namespace velmor::ui
