@@ -28,6 +28,7 @@ void addGiftFeature(Facade&);
 void addBarrierFeature(Facade&);
 void addCampaignFeature(Facade&);
 void addTowerFeature(Facade&);
+void addSweepFeature(Facade&);
 void addTaskFeature(Facade&);
 void addDailiesFeature(Facade&);
 void addGuideFeature(Facade&);
@@ -70,6 +71,7 @@ void addFeatures(Facade& facade) {
     addBarrierFeature(facade);
     addCampaignFeature(facade);
     addTowerFeature(facade);
+    addSweepFeature(facade);
     addTaskFeature(facade);
     addDailiesFeature(facade);
     addGuideFeature(facade);

@@ -25,6 +25,7 @@ void addFightService(Services&);
 void addArenaService(Services&);
 void addTenureService(Services&);
 void addBattlegroundService(Services&);
+void addTowerService(Services&);
 
 Services allServices() {
     Services services;
@@ -50,6 +51,7 @@ Services allServices() {
     addArenaService(services);
     addTenureService(services);
     addBattlegroundService(services);
+    addTowerService(services);
     return services;
 }
 

@@ -4,7 +4,13 @@
 #include "velmor/command/config/AllDefinitions.h"
 #include "velmor/command/config/InitConfigCommand.h"
 #include "velmor/command/net/ReplyTable.h"
+#include "velmor/command/enter/EnterLoader.h"
+#include "velmor/command/enter/Gates.h"
+#include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/TowerEvent.h"
+#include "velmor/library/ReleaseTable.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/tower/TowerMediator.h"
 #include "velmor/module/tower/Tower.h"
 #include "velmor/module/user/User.h"
 
@@ -32,11 +38,24 @@ model::TowerState onFloorReset(const Value& reply) {
     return state;
 }
 
+void enterTower() {
+    if (!passesLevelGate("Tower_Level")) return;
+    const auto files = RouteFiles().atlas(Config::SKILL_PATH, ui::Tower::kDoorAtlas).plainAtlas(Config::UI_PATH, "tower");
+    EnterLoader::load({.files = files}, TOWER_INFO, [](const model::TowerState& state) {
+        createMediator(MediatorEvent::TowerMediator, {playerRole(), state, tower().getTowerFloorDict()}, routeTo(EnterType::HALL));
+        CombatCallback::data = {routeTo(EnterType::TOWER)};
+    });
+}
+
 }  // namespace
 
 void addTowerFeature(Facade& facade) {
     facade.registerProxy<model::Tower>();
     hub<ConfigHandOut>().add(ConfigStep::tower, readTower);
+
+    hub<ScreenRegistry>().add<TowerMediator>(MediatorEvent::TowerMediator);
+    hub<RouteTable>().add(EnterType::TOWER, enterTower);
+    hub<ReleaseTable>().add(MediatorEvent::TowerMediator, {.atlases = {ui::Tower::kDoorAtlas, "tower"}});
 
     hub<ReplyTable>().reshape(TOWER_INFO, towerStateOf);
     hub<ReplyTable>().reshape(TOWER_WAS_RESET, onFloorReset);

@@ -18,6 +18,11 @@ struct TowerState {
     int currFloor = 1;
     std::map<int, FloorProgress> towerArr;  ///< By floor, from 1.
     std::vector<int> towerMoenyArr;         ///< The reset prices, floor 1 first.
+
+    /// The floor that holds `maxId`. It lies below `maxFloor` while nothing of that floor has been cleared.
+    int recordFloor() const;
+    /// The highest level of a floor that has ever been cleared, and so may be swept: 0 to 50.
+    int sweepLimit(int floor) const;
 };
 
 }  // namespace velmor::model
