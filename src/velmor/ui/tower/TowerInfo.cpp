@@ -94,7 +94,7 @@ void TowerInfo::show(int floor, int level) {
 void TowerInfo::drawRows() {
     floorRow_->valueLabel().setText(outOf(floor_, static_cast<int>(tower_->state.towerArr.size())));
     levelRow_->valueLabel().setText(outOf(level_, Config::TrainTotalLevel));
-    priceRow_->valueLabel().setText(isResetFree() ? tr(kTextFree) : fmt::format("{} {}", resetPrice(), tr(kTextDiamonds)));
+    priceRow_->valueLabel().setText(isResetFree() ? tr(kTextFree) : std::to_string(resetPrice()) + tr(kTextDiamonds));
     resetsRow_->valueLabel().setText(outOf(tower_->role->dayObj->resetCount, resetRule()->Param1));
 }
 
