@@ -20,6 +20,8 @@ if(VELMOR_CHECKED)
       cmake_path(GET journey STEM name)
       add_test(NAME journey.${name} COMMAND velmor-drive ${journey} --shots ${CMAKE_BINARY_DIR}/shots/${name})
     endforeach()
+    add_test(NAME monkey.plain COMMAND velmor-drive --monkey 1 --steps 500)
+    add_test(NAME monkey.faults COMMAND velmor-drive --monkey 1 --steps 500 --faults)
   endif()
 endif()
 

@@ -57,7 +57,8 @@ HttpReply spoil(HttpReply reply, const Fault& fault) {
 
 DevServer::DevServer(Options options, Services services) : backend_(std::move(options), std::move(services)) {
     const Options& chosen = backend_.options();
-    http_ = std::make_unique<HttpServer>(chosen.port, *chosen.clock, [this](const auto& request) { return serve(request); });
+    http_ = std::make_unique<HttpServer>(chosen.port, *chosen.clock,
+                                         [this](const auto& request) { return serve(request); });
     sockets_ = std::make_unique<SocketServer>(chosen.socketPort, backend_, [this](int messageId, int result) {
         record({std::to_string(messageId), {}, result});
     });
@@ -112,6 +113,7 @@ HttpReply DevServer::serveGateway(const HttpRequest& request) {
         Value envelope = answer(call.target, call.body, fault, sessionKey);
         const bool isFault = envelope.isNone();
         if (isFault) envelope = Value::map({{"level", "error"}, {"code", "Server.Processing"}});
+        if (fault.kind == Fault::Kind::Omit) envelope = withFieldsLeftOut(std::move(envelope), fault.amount);
         answers.messages.push_back(
             {call.response + std::string(isFault ? amf::kOnStatus : amf::kOnResult), "null", std::move(envelope)});
     }

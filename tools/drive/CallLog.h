@@ -24,6 +24,7 @@ public:
     /// Accounts for the oldest such call that is not accounted for yet; false when there is none.
     bool claim(const std::string& method, const std::optional<platform::Value>& args, int result);
     bool hasRecentUnclaimed(const std::string& method) const;
+    std::size_t size() const { return entries_.size(); }
     int count(const std::string& method) const;
     /// The latest calls, for the report of a failure.
     std::string summary() const;

@@ -61,6 +61,7 @@ void Player::play(const Step& step) {
     // A phrase stands before any shorter one that it begins with.
     static constexpr Verb kVerbs[] = {
         {"tap", &Player::tap, true},
+        {"jab", &Player::jab, true},
         {"drag", &Player::drag, true},
         {"press", &Player::press, true},
         {"move", &Player::move},
@@ -110,6 +111,12 @@ void Player::play(const Step& step) {
 void Player::tap(Words& words) {
     press(words);
     release(words);
+}
+
+void Player::jab(Words& words) {
+    const Point place = readPlace(words);
+    session_.client().loop().guarded([&] { stage().tap(place); });
+    session_.advance(Loop::kFrameMilliseconds);
 }
 
 void Player::drag(Words& words) {
@@ -349,7 +356,7 @@ void Player::slideTo(Point end) {
         const double share = static_cast<double>(frame) / kSlideFrames;
         finger_ = {std::lerp(start.x, end.x, share), std::lerp(start.y, end.y, share)};
         session_.client().loop().guarded([this] { stage().touchMoved(finger_); });
-        session_.frame();
+        session_.advance(Loop::kFrameMilliseconds);
     }
     session_.advance(kRestBeforeLift);
 }

@@ -19,6 +19,7 @@ public:
 private:
     // What the player does.
     void tap(Words& words);
+    void jab(Words& words);
     void drag(Words& words);
     void press(Words& words);
     void move(Words& words);

@@ -15,6 +15,8 @@
 #include "platform/controls/TextInput.h"
 #include "platform/display/Image.h"
 #include "platform/mvc/Facade.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Painter.h"
 #include "platform/text/TextField.h"
 #include "platform/value/Number.h"
 #include "platform/value/Text.h"
@@ -28,18 +30,6 @@ using namespace platform;
 template <class T>
 const T* as(const DisplayObject* object) {
     return dynamic_cast<const T*>(object);
-}
-
-/// Without its namespaces.
-const std::string& className(const DisplayObject& object) {
-    static std::map<std::type_index, std::string> names;
-    std::string& name = names[typeid(object)];
-    if (name.empty()) {
-        const std::unique_ptr<char, void (*)(void*)> full(
-            abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
-        name = split(split(full.get(), "<").front(), "::").back();
-    }
-    return name;
 }
 
 std::string_view pictureName(const DisplayObject& object) {
@@ -163,6 +153,17 @@ void addOnce(std::vector<T>& list, const T& item) {
 
 }  // namespace
 
+const std::string& className(const DisplayObject& object) {
+    static std::map<std::type_index, std::string> names;
+    std::string& name = names[typeid(object)];
+    if (name.empty()) {
+        const std::unique_ptr<char, void (*)(void*)> full(
+            abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+        name = split(split(full.get(), "<").front(), "::").back();
+    }
+    return name;
+}
+
 bool matchesPattern(std::string_view text, std::string_view pattern) {
     const std::size_t star = pattern.find('*');
     if (star == std::string_view::npos) return text == pattern;
@@ -233,6 +234,29 @@ std::optional<Point> Scene::touchPoint(DisplayObject& object) const {
         if (!throughAnother && standsIn(*hit, object)) throughAnother = point;
     }
     return throughAnother;
+}
+
+std::vector<std::pair<DisplayObject*, Point>> Scene::touchables(Random& random) const {
+    constexpr int kTries = 3;
+    std::vector<std::pair<DisplayObject*, Point>> found;
+    for (DisplayObject* object : visibleIn(stage_)) {
+        if (object == &stage_ || !object->hasListener(TOUCH.name)) continue;
+        const Rect area = shownArea(*object);
+        for (int tries = 0; tries < kTries && !area.isEmpty(); ++tries) {
+            const Point point{std::round(area.x + area.width * random.next()),
+                              std::round(area.y + area.height * random.next())};
+            if (!contains(*object, stage_.hitTest(point))) continue;
+            found.emplace_back(object, point);
+            break;
+        }
+    }
+    return found;
+}
+
+void Scene::paint() const {
+    DrawList list;
+    Painter painter(list, Matrix{}, screen_);
+    stage_.paint(painter);
 }
 
 std::vector<std::string> Scene::texts(DisplayObject& root) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Stage.h"
+#include "platform/loop/Random.h"
 
 namespace drive {
 
@@ -17,6 +18,9 @@ using platform::Rect;
 bool matchesPattern(std::string_view text, std::string_view pattern);
 /// Whether `text` holds `part` without a number being cut: "150 gold" holds "150" but not "15".
 bool holdsText(std::string_view text, std::string_view part);
+
+/// Without its namespaces.
+const std::string& className(const DisplayObject& object);
 
 /// The stage as a player sees it at this moment. What it gives out is good until the next frame.
 class Scene {
@@ -31,8 +35,13 @@ public:
     Objects find(std::string_view target) const;
     /// A point at which a touch reaches the object, as near to its middle as there is one.
     std::optional<Point> touchPoint(DisplayObject& object) const;
+    /// The objects that listen for touches and would hear one at a random place in them, with that place.
+    std::vector<std::pair<DisplayObject*, Point>> touchables(platform::Random& random) const;
     /// The texts that can be seen in the object.
     std::vector<std::string> texts(DisplayObject& root) const;
+
+    /// Does all of drawing that comes before the GPU.
+    void paint() const;
 
     /// Every object, one to a line, with its class, name, picture, text and bounds.
     std::string tree(DisplayObject& root) const;

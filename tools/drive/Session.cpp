@@ -11,6 +11,8 @@
 #include "devserver/DevServer.h"
 #include "drive/Journey.h"
 #include "platform/loop/Diagnostics.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Mediator.h"
 #include "platform/net/Network.h"
 #include "platform/net/RemotingConnection.h"
 #include "platform/storage/Files.h"
@@ -114,6 +116,16 @@ std::string Session::saveShot(const std::string& name) {
     std::filesystem::create_directories(path.parent_path());
     client().window().screenshot().savePng(path);
     return path;
+}
+
+void Session::report(const std::string& failure) {
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", failure);
+    if (!isRunning()) return;
+    std::string mediators;
+    for (const auto& mediator : Facade::current().mediators()) mediators += " " + mediator->name();
+    fmt::print(stderr, "  mediators:{}\n{}{}", mediators, client().scene().summary(), calls_.summary());
+    fmt::print(stderr, "  shot: {}\n", saveShot("failure"));
 }
 
 void Session::awaitTransfers() {

@@ -47,6 +47,8 @@ public:
 
     /// Returns the file's path.
     std::string saveShot(const std::string& name);
+    /// Prints a failure, and what the player would have been looking at.
+    void report(const std::string& failure);
 
 private:
     void awaitTransfers();

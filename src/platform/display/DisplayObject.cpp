@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Census.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Painter.h"
 
@@ -18,8 +19,13 @@ double tidied(double length) {
 
 }  // namespace
 
-DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    ++census::displayObjects;
+}
+
+DisplayObject::~DisplayObject() {
+    --census::displayObjects;
+}
 
 void DisplayObject::setName(std::string name) {
     name_ = std::move(name);

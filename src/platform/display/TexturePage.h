@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/loop/Census.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ private:
     int width_;
     int height_;
     std::uint64_t revision_ = 0;
+    census::Entry<census::texturePages> counted_;
 };
 
 }  // namespace platform

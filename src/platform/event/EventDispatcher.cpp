@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/loop/Census.h"
+
 namespace platform {
 
 struct EventDispatcher::Listener {
@@ -11,6 +13,7 @@ struct EventDispatcher::Listener {
     int priority;
     std::function<void(Event&)> handler;
     bool active = true;
+    census::Entry<census::listeners> counted{};
 
     bool isLive() const { return active && owner.isAlive(); }
     bool hears(std::string_view event) const { return name == event && isLive(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/loop/Census.h"
 #include "platform/loop/Loop.h"
 
 namespace platform {
@@ -114,6 +115,7 @@ private:
     double lastTime_ = Loop::current().now();
     double progress_ = 0;
     bool begun_ = false;
+    census::Entry<census::tweens> counted_;
 };
 
 template <class Change>

@@ -71,7 +71,7 @@ CardConfigDeatilnfo::CardConfigDeatilnfo(const Ref<model::ConfigCardObj>& defini
 
     const auto origin = make<VBox>(2, HAlign::Center);
     origin->addChild(getLine(kTextObtainAvenue, tr(definition->ObtainAvenue)));
-    origin->addChild(getLine(kTextLayout, tr(definition->Layout)));
+    origin->addChild(getLine(kTextLayout, definition->Layout != 0 ? tr(definition->Layout) : ""));
     addChild(make<TBBox>(h, column_, origin), kCentered);
 }
 
@@ -84,7 +84,8 @@ void CardConfigDeatilnfo::addHead(const Ref<model::ConfigCardObj>& definition, c
     facts->addChild(createNameRow(definition));
 
     const auto stats = facts->addChild(make<VBox>(figures.lineGap));
-    stats->addChild(getLine(kTextLevelCaption, std::to_string(figures.level) + "/" + std::to_string(definition->Level)));
+    stats->addChild(
+        getLine(kTextLevelCaption, std::to_string(figures.level) + "/" + std::to_string(definition->Level)));
     stats->addChild(getLine(kTextHp, std::to_string(figures.hp)));
     stats->addChild(getLine(kTextLeadership, std::to_string(definition->Leadership)));
     stats->addChild(figures.isSpell ? getLine(kTextSpellAttack, std::to_string(definition->SpellAttack))
