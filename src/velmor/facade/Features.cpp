@@ -33,6 +33,7 @@ void addTaskFeature(Facade&);
 void addDailiesFeature(Facade&);
 void addGuideFeature(Facade&);
 void addWorldBossFeature(Facade&);
+void addEventScreensFeature(Facade&);
 void addActivityFeature(Facade&);
 void addChatFeature(Facade&);
 void addEmailFeature(Facade&);
@@ -76,6 +77,7 @@ void addFeatures(Facade& facade) {
     addDailiesFeature(facade);
     addGuideFeature(facade);
     addWorldBossFeature(facade);
+    addEventScreensFeature(facade);
     addActivityFeature(facade);
     addChatFeature(facade);
     addEmailFeature(facade);

@@ -19,6 +19,8 @@ void addGuideService(Services&);
 void addMailService(Services&);
 void addFriendService(Services&);
 void addChatService(Services&);
+void addEventService(Services&);
+void addActivityService(Services&);
 void addHallService(Services&);
 void addPlayerInfoService(Services&);
 void addFightService(Services&);
@@ -45,6 +47,8 @@ Services allServices() {
     addMailService(services);
     addFriendService(services);
     addChatService(services);
+    addEventService(services);
+    addActivityService(services);
     addHallService(services);
     addPlayerInfoService(services);
     addFightService(services);

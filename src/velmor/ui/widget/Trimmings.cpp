@@ -21,6 +21,10 @@ Ref<DisplayObject> getVerticalDivider(double h) {
     return getImage("line_vertical", kDividerThickness, h);
 }
 
+Ref<DisplayObject> getRule(double w) {
+    return getScale9Image("line_1", {34, 0, 1, 4}, w);
+}
+
 Ref<Control> getHelpButton(int textId) {
     const auto button = getIconButton("help_btn", {"icon_help", "icon_help_2"}, {}, {.right = -10, .bottom = -14});
     button->onTrigger(button->owned([textId](GButton& self) { raiseAlert(self, {AlertEvent::HELP, tr(textId)}); }));

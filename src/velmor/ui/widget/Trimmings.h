@@ -14,6 +14,8 @@ namespace velmor::ui {
 
 Ref<DisplayObject> getDivider(double w);
 Ref<DisplayObject> getVerticalDivider(double h);
+/// A bronze line that fades toward its ends.
+Ref<DisplayObject> getRule(double w);
 
 /// Named "help_btn" and anchored to the bottom right corner of the window that it is added to. It shows that text.
 Ref<Control> getHelpButton(int textId);
