@@ -28,7 +28,8 @@ constexpr int kLastKillAward = 10000;
 constexpr int kBossCard = 31008;
 constexpr int kBossLevel = 60;
 constexpr int kBossSeat = 5;
-constexpr int kBossHealth = 3'000'000;
+constexpr double kBossMight = 6;  // times its card's attack, so that a team falls within a few rounds
+constexpr int kBossHealth = 2'500'000;
 constexpr double kCooldownSeconds = 60;
 constexpr int kRaidingRivals = 9;
 constexpr double kRivalHarm = 0.1;  // for each level and second
@@ -126,10 +127,10 @@ public:
             camp.set("Harm", camp["Harm"].asInt() + harmOf(id));
         }
         return Value::map({{"topData", mine},
-                           {"bossInfo", Value::List{kBossHealth, health()}},
+                           {"bossInfo", Value::list({kBossHealth, health()})},
                            {"killInfo", Value::map({{"Name", state_["killer"].asText()}})},
                            {"topList", top},
-                           {"campInfo", camps}});
+                           {"campInfo", Value::list(camps)}});
     }
 
 private:
@@ -183,6 +184,7 @@ Value attackBoss(Call& call) {
 
     Fighter boss = monsterOf(call.tables(), kBossCard, kBossLevel, kBossSeat);
     boss.stats.set("MaxHP", kBossHealth);
+    for (const char* attack : {"PhysicalAttack", "SpellAttack"}) boss.stats.set(attack, boss.stats[attack].asNumber() * kBossMight);
     boss.hp = raid.health();
     const Wave wave = fightTeam(role, {boss});
     raid.entry(role.id()).set("Time", call.now());

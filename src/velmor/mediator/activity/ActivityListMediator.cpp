@@ -15,8 +15,8 @@ void claimTask(const ActivityContent::Claim& task) {
 }
 
 void exchangeGoods(const ActivityContent::Exchange& exchange) {
-    const Value goods = Value::map({{"card", Value::List(exchange.card.begin(), exchange.card.end())},
-                                    {"equipment", Value::List(exchange.equipment.begin(), exchange.equipment.end())}});
+    const Value goods = Value::map({{"card", Value::listOf(exchange.card)},
+                                    {"equipment", Value::listOf(exchange.equipment)}});
     Notifier::send(WEB_REQUEST, {.protocol = Protocol_AMF::activityCollect,
                                  .data = {exchange.activityId, exchange.index, goods},
                                  .isLoading = true});
