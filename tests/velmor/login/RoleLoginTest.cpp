@@ -71,7 +71,7 @@ TEST_F(RoleLoginTest, TheReplyFillsEveryModel) {
     for (const auto& list : quests.taskList) EXPECT_FALSE(list.empty());
     EXPECT_GT(quests.taskNewCount.get(), 0);
     EXPECT_EQ(facade.proxy<Email>().emailVO()->emailNewCount.get(), 1);
-    EXPECT_EQ(facade.proxy<ActivityList>().getActivateActivityList().size(), 3u);
+    EXPECT_EQ(facade.proxy<ActivityList>().getActivateActivityList().size(), 4u);
 }
 
 TEST_F(RoleLoginTest, ClearsAndClaimsReachTheModelsWithTheNextReply) {

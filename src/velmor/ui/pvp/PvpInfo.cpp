@@ -11,6 +11,7 @@
 #include "velmor/ui/widget/BlackBackgroundLabel.h"
 #include "velmor/ui/widget/HonourUI.h"
 #include "velmor/ui/widget/RoleBaseInfo.h"
+#include "velmor/ui/widget/Trimmings.h"
 #include "velmor/utils/TouchUtil.h"
 
 namespace velmor::ui {

@@ -15,10 +15,6 @@ Ref<HBox> getCaptionLine(int captionId) {
     return line;
 }
 
-Ref<DisplayObject> getRule(double width) {
-    return getScale9Image("line_1", {34, 0, 1, 4}, width);
-}
-
 Ref<Scale9Image> getPlate(Size size) {
     return getScale9Image("flag_1", {30, 30, 60, 40}, size.width, size.height);
 }

@@ -20,7 +20,6 @@ inline constexpr double kSecond = 1000;
 std::string captioned(int captionId, std::string_view value);
 /// A row that begins with "Caption:".
 Ref<HBox> getCaptionLine(int captionId);
-Ref<DisplayObject> getRule(double width);
 /// The plate of a room, a seat row or the reserve.
 Ref<Scale9Image> getPlate(Size size);
 Ref<GButton> getActionButton(int textId, std::string name, ButtonHandler onTrigger);

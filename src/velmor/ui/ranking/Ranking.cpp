@@ -5,6 +5,7 @@
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/pvp/PvpParts.h"
 #include "velmor/ui/widget/NumberHUi.h"
+#include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
 
