@@ -9,9 +9,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/value/Number.h"
-#include "velmor/Config.h"
 #include "velmor/events/AlertEvent.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/ui/base/WindowParts.h"
 #include "velmor/ui/everyDayAc/worldBoss/CampBar.h"
 #include "velmor/ui/everyDayAc/worldBoss/WorldBossInfo.h"
@@ -46,8 +45,8 @@ Ref<TextureAtlas> atlas() {
 }
 
 /// Price, chance, step and cap, in that order.
-Ref<model::CoefObj> inspireRule(const std::string& currency) {
-    return Config::getCoefConfig("WorldBoss_" + currency + "Inspire");
+model::CoefObj inspireRule(const std::string& currency) {
+    return model::requireCoef("WorldBoss_" + currency + "Inspire");
 }
 
 std::string percent(int number) {
@@ -70,7 +69,7 @@ void WorldBoss::initData(const WorldBossArgs& args) {
     cooldown_ = toInt(args.boss->cdTime);
     timeLeft_ = args.boss->lastTime;
     setData(atlas() ? atlas()->getTexture("background") : nullptr);
-    every(Config::getCoefConfig("WorldBoss_UpdateTime")->Param1, [this] { bubble(REFRESH); });
+    every(model::requireCoef("WorldBoss_UpdateTime").Param1, [this] { bubble(REFRESH); });
 }
 
 void WorldBoss::initialize() {
@@ -122,7 +121,8 @@ Ref<Control> WorldBoss::createBossArea() {
     bossArea_->addChild(make<Quad>(kBossArea.width, kBossArea.height, 0))->setAlpha(0);
     listen(*bossArea_, TOUCH, &WorldBoss::onBossTouch);
 
-    bossArea_->addChild(createHealth(args_.boss->bossCruHP, args_.boss->bossMaxHP), {.horizontalCenter = 0, .bottom = 50});
+    bossArea_->addChild(createHealth(args_.boss->bossCruHP, args_.boss->bossMaxHP),
+                        {.horizontalCenter = 0, .bottom = 50});
     const auto bonus = bossArea_->addChild(make<HBox>(5, VAlign::Middle), {.right = 15, .bottom = 0});
     bonus->addChild(getImage("icon_attack"));
     inspireLabel_ = bonus->addChild(getLabel({}, "g_font1033_l"));
@@ -136,9 +136,11 @@ Ref<Control> WorldBoss::createActions() {
     const auto addButton = [&](int text, std::string name, ButtonHandler handler) {
         return row->addChild(getButton(tr(text), std::move(name), std::move(handler), ButtonTheme::buttonB));
     };
-    moneyButton_ = addButton(kTextMoneyInspire, "money_gl_btn", owned([this] { askToInspire("Money", kTextAskMoneyInspire); }));
+    moneyButton_ =
+        addButton(kTextMoneyInspire, "money_gl_btn", owned([this] { askToInspire("Money", kTextAskMoneyInspire); }));
     cooldownButton_ = addButton(kTextCleanCooldown, "cd_btn", owned(&WorldBoss::askToCleanCooldown));
-    goldButton_ = addButton(kTextGoldInspire, "gold_gl_btn", owned([this] { askToInspire("Gold", kTextAskGoldInspire); }));
+    goldButton_ =
+        addButton(kTextGoldInspire, "gold_gl_btn", owned([this] { askToInspire("Gold", kTextAskGoldInspire); }));
     cooldownButton_->setEnabled(cooldown_ > 0);
     return column;
 }
@@ -155,13 +157,13 @@ void WorldBoss::onBossTouch(const Touch& touch) {
 void WorldBoss::askToInspire(const std::string& currency, int question) {
     const auto rule = inspireRule(currency);
     raiseAlert(*this, {.kind = AlertEvent::WHETHER,
-                       .text = tr(question, rule->Param1, percent(rule->Param2), percent(rule->Param3)),
+                       .text = tr(question, rule.Param1, percent(rule.Param2), percent(rule.Param3)),
                        .onYes = owned([this, currency] { bubble(INSPIRE, currency); })});
 }
 
 void WorldBoss::askToCleanCooldown() {
     raiseAlert(*this, {.kind = AlertEvent::WHETHER,
-                       .text = tr(kTextAskCleanCooldown, Config::getCoefConfig("WorldBoss_CleanCD")->Param1),
+                       .text = tr(kTextAskCleanCooldown, model::requireCoef("WorldBoss_CleanCD").Param1),
                        .onYes = owned([this] { bubble(CLEAN_CD); })});
 }
 
@@ -193,7 +195,8 @@ void WorldBoss::tickTimeLeft() {
     if (timeLeft_ <= 0) {
         timeLeft_ = 0;
         timeLeftClock_.cancel();
-        raiseAlert(*this, {.kind = AlertEvent::WARNING_TIPS, .text = tr(kTextTimeIsUp), .onLeave = owned(&GScreen::remove)});
+        raiseAlert(*this,
+                   {.kind = AlertEvent::WARNING_TIPS, .text = tr(kTextTimeIsUp), .onLeave = owned(&GScreen::remove)});
     }
     showClocks();
 }
@@ -210,8 +213,8 @@ void WorldBoss::showBoss() {
 void WorldBoss::showInspire() {
     const int inspire = args_.boss->inspire;
     inspireLabel_->setText(tr(kTextInspire, percent(inspire)));
-    moneyButton_->setEnabled(inspire < inspireRule("Money")->Param4);
-    goldButton_->setEnabled(inspire < inspireRule("Gold")->Param4);
+    moneyButton_->setEnabled(inspire < inspireRule("Money").Param4);
+    goldButton_->setEnabled(inspire < inspireRule("Gold").Param4);
 }
 
 void WorldBoss::showClocks() {
