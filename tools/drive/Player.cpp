@@ -78,6 +78,7 @@ void Player::play(const Step& step) {
         {"skip", &Player::skip},
         {"clock", &Player::clock},
         {"account", &Player::account},
+        {"fail payment", &Player::failPayment},
         {"window", &Player::window},
         {"server", &Player::server},
         {"allow", &Player::allow},
@@ -211,6 +212,10 @@ void Player::restart(Words&) {
 void Player::account(Words& words) {
     session_.clientOptions().account = words.text("the account");
     if (session_.isRunning()) session_.client().channel().setAccount(session_.clientOptions().account);
+}
+
+void Player::failPayment(Words&) {
+    session_.client().channel().failNextPayment();
 }
 
 void Player::window(Words& words) {

@@ -38,6 +38,7 @@ private:
     void clock(Words& words);
     void restart(Words& words);
     void account(Words& words);
+    void failPayment(Words& words);
     void window(Words& words);
     void server(Words& words);
     void allow(Words& words);

@@ -35,8 +35,9 @@ void DesktopChannel::pay(const Payment& payment) {
         fmt::format("Pay {:.2f} for {}?\nThis is a trial: no money is taken.", payment.price, payment.roleName);
     const std::string orderId =
         fmt::format("{}-{:.0f}-{}", payment.roleId, Loop::current().wallTime(), ++ordersPlaced_);
-    ask({"Payment", message, "Pay", "Cancel"},
-        {ChannelAnswer::kPay, ChannelAnswer::kSuccess, Value::map({{"orderId", orderId}})},
+    const ChannelAnswer placed{ChannelAnswer::kPay, ChannelAnswer::kSuccess, Value::map({{"orderId", orderId}})};
+    const ChannelAnswer failed{ChannelAnswer::kPay, ChannelAnswer::kFailed};
+    ask({"Payment", message, "Pay", "Cancel"}, std::exchange(failsNextPayment_, false) ? failed : placed,
         {ChannelAnswer::kPay, ChannelAnswer::kPaymentLeft});
 }
 

@@ -34,6 +34,8 @@ public:
 
     /// The account of the next login.
     void setAccount(std::string account) { account_ = std::move(account); }
+    /// The next payment fails if the player agrees to it, as one without funds would.
+    void failNextPayment() { failsNextPayment_ = true; }
 
 private:
     void answer(ChannelAnswer answer);
@@ -43,6 +45,7 @@ private:
     Stage& stage_;
     std::string account_;
     bool isSignedIn_ = false;
+    bool failsNextPayment_ = false;
     int ordersPlaced_ = 0;
     std::deque<Ref<ChannelDialog>> dialogs_;  // the first is showing; the others wait their turn
 };

@@ -7,8 +7,9 @@ namespace velmor {
 void UpdateBarrierCommand::execute(const Value& section) {
     auto& campaign = proxy<model::Barrier>();
     for (const int difficulty : {model::LevelObj::kNormal, model::LevelObj::kElite}) {
-        for (const auto& [id, clears] : section[difficulty].entries())
+        for (const auto& [id, clears] : section[difficulty].entries()) {
             campaign.setLevelPassCount(parseInt(id), clears.asInt());
+        }
     }
 }
 

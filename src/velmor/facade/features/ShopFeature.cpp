@@ -22,10 +22,11 @@ bool isMallClosed() {
 }
 
 void enterMall(int targetItem) {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, "bg_5").plainAtlas(Config::UI_PATH, "mall")}, [targetItem] {
-        const auto& lists = Notifier::proxy<model::Mall>().mallDiamondList();
-        createMediator(MediatorEvent::MallMediator, {playerRole(), lists, targetItem}, routeTo(EnterType::HALL));
-    });
+    EnterLoader::load(
+        {.files = RouteFiles().atlas(Config::BG_PATH, "bg_5").plainAtlas(Config::UI_PATH, "mall")}, [targetItem] {
+            const auto& lists = Notifier::proxy<model::Mall>().mallDiamondList();
+            createMediator(MediatorEvent::MallMediator, {playerRole(), lists, targetItem}, routeTo(EnterType::HALL));
+        });
 }
 
 void openAltar() {

@@ -104,8 +104,9 @@ void ActivityList::buildTasks(ActivityObj& activity) const {
         task->index = parseInt(index);
         task->desc = data["desc"].asInt();
         task->giftObj = lookUp(*lookups_.gifts, data["gift"].asInt());
-        for (const Value& condition : data["attribute"].items())
+        for (const Value& condition : data["attribute"].items()) {
             task->itemList.push_back(conditionOf(condition.asText()));
+        }
     }
 }
 

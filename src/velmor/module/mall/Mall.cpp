@@ -81,12 +81,17 @@ void Mall::setPlayerRoleObj(const Ref<RoleObj>& player) {
 }
 
 void Mall::buildAltar() {
-    createObjectListCallBack<MallObj>(tables_.shop, [this](const Ref<MallObj>& entry) {
+    const auto add = [this](const Ref<MallObj>& entry) {
         entry->BuyObj = lookUp(*tables_.cards, entry->ObjId);
         if (!entry->BuyObj) return;
         entry->Name = entry->BuyObj->Name;
         shelve(entry);
-    });
+    };
+    try {
+        createObjectListCallBack<MallObj>(tables_.shop, add);
+    } catch (const DataFault&) {
+        throw DataFault("MallObj 无法解析数据，配置表字段长度不一样");
+    }
 }
 
 /// A row whose currency or rank the tables lack is sold nowhere.

@@ -5,7 +5,7 @@
 #include "velmor/Config.h"
 #include "velmor/module/barrier/Monsters.h"
 #include "velmor/module/card/ConfigCardObj.h"
-#include "velmor/module/staticData/CoefObj.h"
+#include "velmor/module/staticData/RequireCoef.h"
 
 namespace velmor::model {
 namespace {
@@ -42,10 +42,7 @@ void Tower::reset(std::string_view table, const Definitions& definitions) {
 std::vector<int> Tower::getTowerResetMoney() {
     std::vector<int> prices;
     for (int floor = 1; floor <= kFloors; ++floor) {
-        const std::string key = "Tower_ResetMoney" + std::to_string(floor);
-        const Ref<CoefObj> price = Config::getCoefConfig(key);
-        if (!price) throw DataFault("coef.dat has no row " + key);
-        prices.push_back(price->Param1);
+        prices.push_back(requireCoef("Tower_ResetMoney" + std::to_string(floor)).Param1);
     }
     return prices;
 }

@@ -68,7 +68,8 @@ class ItemAltar : public MallContent {
 protected:
     using Lists = std::array<Rows<MallObj>, 4>;
 
-    ItemAltar(double w, Ref<model::RoleObj> role, std::span<const int> tabTexts, const Rows<ItemObj>& stacks, Lists lists)
+    ItemAltar(double w, Ref<model::RoleObj> role, std::span<const int> tabTexts, const Rows<ItemObj>& stacks,
+              Lists lists)
         : MallContent(w, std::move(role), tabTexts, "card"), lists_(std::move(lists)) {
         addChild(make<CountBar>(stacks));
         chooseTab(0);

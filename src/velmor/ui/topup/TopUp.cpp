@@ -84,10 +84,11 @@ Ref<Control> TopUp::createPackageList() {
 void TopUp::showMethod(const Ref<model::PayObj>& method) {
     method_ = method;
     answer_.cancel();  // a late answer would put one method's packages under another's tab
-    answer_ = listen(*method->payer, model::IPayer::EVENT_RESULT_ITEMLIST, [this](const model::Rows<TopUpObj>& packages) {
-        answer_.cancel();
-        packages_->setDataProvider(packages);
-    });
+    answer_ =
+        listen(*method->payer, model::IPayer::EVENT_RESULT_ITEMLIST, [this](const model::Rows<TopUpObj>& packages) {
+            answer_.cancel();
+            packages_->setDataProvider(packages);
+        });
     method->payer->requestItemList();
 }
 

@@ -95,7 +95,8 @@ private:
 
     static Ref<Control> createCell(Privilege::Kind kind, int value) {
         if (kind != Privilege::flag) {
-            return getLabel("+" + std::to_string(value) + (kind == Privilege::percent ? "%" : ""), "g_font1084_c", kCellWidth);
+            return getLabel("+" + std::to_string(value) + (kind == Privilege::percent ? "%" : ""), "g_font1084_c",
+                            kCellWidth);
         }
         const auto cell = make<AnchorBox>(kCellWidth, kRowHeight);
         cell->addChild(getImage(value != 0 ? "icon_tick" : "icon_error"), kCentered);

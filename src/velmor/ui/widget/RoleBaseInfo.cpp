@@ -13,6 +13,7 @@ namespace {
 constexpr Size kPlateSize{107, 30};
 constexpr Rect kPlateGrid{10, 10, 7, 7};
 constexpr double kNumberInset = 7;
+constexpr double kIconGap = 4;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void RoleBaseInfo::addCurrency(const std::string& name, const Ref<model::ItemObj
     box->addChild(icon, {.left = 0, .verticalCenter = 0});
     const auto number = box->addChild(getLabel({}, "g_font1007_r"), {.right = kNumberInset, .verticalCenter = 0});
     number->setName(name);
-    const auto show = [number, room = kPlateSize.width - frameWidth / 2 - kNumberInset](double count) {
+    const auto show = [number, room = kPlateSize.width - frameWidth / 2 - kNumberInset - kIconGap](double count) {
         number->setText(numberText(count));
         shrinkToFit(*number, room);
     };

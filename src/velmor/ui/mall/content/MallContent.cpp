@@ -13,7 +13,8 @@ constexpr double kFrameHeight = 300;
 
 }  // namespace
 
-MallContent::MallContent(double w, Ref<model::RoleObj> role, std::span<const int> tabTexts, const std::string& tabPrefix)
+MallContent::MallContent(double w, Ref<model::RoleObj> role, std::span<const int> tabTexts,
+                         const std::string& tabPrefix)
     : VBox(0, w), role_(std::move(role)) {
     tabs_ = addChild(make<TabRow>(0, ButtonTheme::buttonG, kTabSize, owned(&MallContent::showTab)));
     tabs_->setPadding({.left = kListInset / 2});

@@ -19,6 +19,13 @@ constexpr double kSideInset = 6;
 constexpr double kPictureHeight = 96;
 constexpr double kCurrencySize = 25;
 
+/// In the device font, as the bitmap font's dark edge would drown a dark colour.
+Ref<GLabel> createLine() {
+    const auto line = getLabel({}, "g_font1011_c");
+    line->setDeviceFont(true);
+    return line;
+}
+
 /// Shrinks the text where it is wider than the label's tile.
 void setLine(GLabel& line, std::string text) {
     line.setText(std::move(text));
@@ -31,13 +38,13 @@ template <class Entry>
 MallItem<Entry>::MallItem(Size size, Ref<model::RoleObj> role)
     : GListItem<Entry>(size.width, size.height), role_(std::move(role)) {
     this->addChild(getScale9Image("item_bg", {39, 44, 1, 25}, size.width, size.height));
-    // The two colours of a condition cannot be read on the bare tile.
-    this->addChild(getScale9Image("border_6", {15, 15, 10, 10}, size.width - 2 * kSideInset, 138),
+    // The brown and the red of the lines need a light ground.
+    this->addChild(getScale9Image("item_sheet", {15, 15, 10, 10}, size.width - 2 * kSideInset, 138),
                    {.left = kSideInset, .top = 35});
     name_ = this->addChild(getLabel({}, "g_font1033_c"), {.horizontalCenter = 0, .top = 10});
     picture_ = this->addChild(make<AnchorBox>(size.width, kPictureHeight), {.left = 0, .top = 36});
-    tips_ = this->addChild(getLabel({}, "g_font1011_c"), {.horizontalCenter = 0, .top = 130});
-    level_ = this->addChild(getLabel({}, "g_font1011_c"), {.horizontalCenter = 0, .top = 149});
+    tips_ = this->addChild(createLine(), {.horizontalCenter = 0, .top = 127});
+    level_ = this->addChild(createLine(), {.horizontalCenter = 0, .top = 146});
     addPriceBar();
     buy_ = this->addChild(getButton(tr(kTextMallBuy), "buy_btn", this->owned(&MallItem::confirm), ButtonTheme::buttonB),
                           {.horizontalCenter = 0, .bottom = 7});

@@ -13,7 +13,8 @@ namespace velmor::ui {
 
 inline constexpr int kTextMallBuy = 3139;
 
-/// A tile of a shop, for a `MallObj` or a `GiftObj`. It only asks for confirmation; the purchase command makes the checks.
+/// A tile of a shop, for a `MallObj` or a `GiftObj`. It only asks for confirmation; the purchase command makes the
+/// checks.
 template <class Entry>
 class MallItem : public GListItem<Entry> {
 public:
