@@ -138,6 +138,14 @@ TEST_F(Login, ALogoutDuringTheUpdateEndsIt) {
     EXPECT_TRUE(calls("user.getServerList").empty());
 }
 
+TEST_F(Login, AReplyWithoutARoleLeadsBackToTheServers) {
+    signIn();
+    facade.send(ROLE_LOGIN, Value::map({{"seesionKey", "key"}}));
+    expectAlert(AlertEvent::WARNING_TIPS, tr(2018));
+    EXPECT_FALSE(user().playerRoleObj());
+    EXPECT_FALSE(hasTaken("HALL"));
+}
+
 TEST_F(Login, ANewRoleIsCreatedAndReachesTheHallWithAWeekOfReminders) {
     channel.account = "player";
     dynamic_cast<VirtualClock&>(loop.clock()).setWall(DateUtil::getLocalTime({2026, 4, 30, 22, 15}));

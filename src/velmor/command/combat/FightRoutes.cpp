@@ -68,7 +68,8 @@ void fightLevel(const Ref<LevelObj>& level, Value::List args, const NextWaveRequ
     const auto open = [level, next](const Value& reply) {
         retCombat(levelSetup(CombatType::PVE, campaignLevel(reply["barrier"].asInt()), *level, next), reply);
     };
-    takeFightRoad({.mapId = level->MapId, .protocol = std::string(next.protocol), .data = std::move(args), .open = open});
+    takeFightRoad(
+        {.mapId = level->MapId, .protocol = std::string(next.protocol), .data = std::move(args), .open = open});
 }
 
 void fightCampaignLevel(std::string_view protocol, const route::PkBarrier& fight) {
@@ -95,8 +96,10 @@ void fightPlayer(std::string_view protocol, Value::List args) {
 }
 
 void enterPvp(const route::Pvp& fight) {
+    if (fight.type.empty()) return;
     const bool costsStamina = fight.type == Protocol_AMF::allwarPk;
-    if (!hasRoomForCards() || (costsStamina && !hasStamina(Config::getGameConfig("War_Stamina")))) return endBusyPopup();
+    if (!hasRoomForCards() || (costsStamina && !hasStamina(Config::getGameConfig("War_Stamina"))))
+        return endBusyPopup();
     Value::List args{fight.id};
     if (fight.ctype) args.emplace_back(*fight.ctype);
     fightPlayer(fight.type, std::move(args));
@@ -106,7 +109,8 @@ void enterTower(int levelId) {
     const auto level = towerLevel(levelId);
     if (!level || !hasRoomForCards()) return endBusyPopup();
     const auto open = [level](const Value& reply) {
-        const auto setup = levelSetup(CombatType::TOWER, towerLevel(reply["barrier"].asInt()), *level, {Protocol_AMF::pkTower});
+        const auto setup =
+            levelSetup(CombatType::TOWER, towerLevel(reply["barrier"].asInt()), *level, {Protocol_AMF::pkTower});
         Notifier::send(TOWER_MOVE_LEVEL, detached([setup, reply] { retCombat(setup, reply); }));
     };
     takeFightRoad({.mapId = level->MapId,
@@ -153,8 +157,10 @@ void enterResult(const Ref<route::CombatResult>& result) {
 }  // namespace
 
 void addFightRoutes(RouteTable& routes) {
-    routes.add(EnterType::PKBARRIER, [](const route::PkBarrier& fight) { fightCampaignLevel(Protocol_AMF::pve, fight); });
-    routes.add(EnterType::PKBOSSINTRUSION, [](int levelId) { fightCampaignLevel(Protocol_AMF::bossIntrusion, {levelId}); });
+    routes.add(EnterType::PKBARRIER,
+               [](const route::PkBarrier& fight) { fightCampaignLevel(Protocol_AMF::pve, fight); });
+    routes.add(EnterType::PKBOSSINTRUSION,
+               [](int levelId) { fightCampaignLevel(Protocol_AMF::bossIntrusion, {levelId}); });
     routes.add(EnterType::PVP, enterPvp);
     routes.add(EnterType::PKFRIEND, [](int rid) { fightPlayer(Protocol_AMF::pkFriend, {rid}); });
     routes.add(EnterType::PKTREASURE, enterTreasure);

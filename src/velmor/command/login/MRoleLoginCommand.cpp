@@ -3,6 +3,8 @@
 #include "core/text/Langage.h"
 #include "core/utils/DateUtil.h"
 #include "platform/loop/Loop.h"
+#include "velmor/command/login/NoAnswer.h"
+#include "velmor/events/EnterType.h"
 #include "velmor/module/sdk/ISDK.h"
 
 namespace velmor {
@@ -28,6 +30,10 @@ void askDailyReminders(model::ISDK& sdk) {
 }  // namespace
 
 void MRoleLoginCommand::execute(const Value& reply) {
+    if (!reply["initRole"].isMap()) {
+        enter(EnterType::SERVERLIST);  // The server screen closes on any reply.
+        return warnOfNoAnswer();
+    }
     RoleLoginCommand::execute(reply);
     askDailyReminders(proxy<model::ISDK>());
 }

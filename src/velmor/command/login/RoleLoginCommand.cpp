@@ -48,9 +48,10 @@ void RoleLoginCommand::fillModels(const Value& reply) {
 void RoleLoginCommand::openOverlays() {
     const Ref<model::RoleObj> player = proxy<model::User>().playerRoleObj();
     createMediator(MediatorEvent::TipsInfoMediator, {player});
-    if (const auto guide = proxy<model::StaticData>().guide())
-        createMediator(MediatorEvent::GuideMediator,
-                       {player, *guide, [] { return hub<ScreenRegistry>().activeScreen(); }});
+    if (const auto guide = proxy<model::StaticData>().guide()) {
+        const auto activeScreen = [] { return hub<ScreenRegistry>().activeScreen(); };
+        createMediator(MediatorEvent::GuideMediator, {player, *guide, activeScreen});
+    }
 }
 
 }  // namespace velmor

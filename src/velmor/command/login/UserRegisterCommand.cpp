@@ -1,23 +1,14 @@
 #include "velmor/command/login/UserRegisterCommand.h"
 
 #include "core/resource/LoaderUtils.h"
-#include "core/text/Langage.h"
 #include "platform/value/Json.h"
+#include "velmor/command/login/NoAnswer.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/LoginEvent.h"
 #include "velmor/events/NotificationEvent.h"
 #include "velmor/module/login/LoginList.h"
 
 namespace velmor {
-namespace {
-
-constexpr int kTextNoConnection = 2018;
-
-void warnOfNoAnswer() {
-    showAlert({AlertEvent::WARNING_TIPS, tr(kTextNoConnection)});
-}
-
-}  // namespace
 
 void UserRegisterCommand::execute(const Registration& form) {
     const auto& method = proxy<model::LoginList>().currLoginer();

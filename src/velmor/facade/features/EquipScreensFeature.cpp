@@ -24,10 +24,12 @@ using ui::Smithy;
 
 constexpr int kTextNeedsLevel = 3099;
 
-model::EquipList& equipment() { return Notifier::proxy<model::EquipList>(); }
+model::EquipList& equipment() {
+    return Notifier::proxy<model::EquipList>();
+}
 
 void enterEquip(const std::string& cardId) {
-    const auto card = Notifier::proxy<model::CardList>().getCardObj(cardId);
+    const auto card = cardId.empty() ? nullptr : Notifier::proxy<model::CardList>().getCardObj(cardId);
     if (!passesLevelGate("Smithy_Level", kTextNeedsLevel) || CheckCardProperty::equip(card)) return;
     createMediator(MediatorEvent::EquipMediator, {playerRole(), card, equipment().getEquipList()},
                    routeTo(EnterType::CARDLIST, cardId));
