@@ -1,7 +1,6 @@
 // Tiles, card faces and the popups that they open. With VELMOR_SHOTS naming a folder, pictures are written there.
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "component/layout/HBox.h"
@@ -11,7 +10,6 @@
 #include "core/resource/ILibrary.h"
 #include "core/text/Langage.h"
 #include "platform/controls/PopUpManager.h"
-#include "platform/display/RenderTexture.h"
 #include "support/KitTest.h"
 #include "velmor/GameLayer.h"
 #include "velmor/command/VelmorCommand.h"
@@ -34,11 +32,14 @@
 #include "velmor/ui/widget/CardQualityStar.h"
 #include "velmor/ui/widget/EquipAvatarInfo.h"
 #include "velmor/ui/widget/EquipThumb.h"
+#include "velmor/ui/widget/GiftInfoItem.h"
 #include "velmor/ui/widget/GiftThumb.h"
 #include "velmor/ui/widget/ItemThumb.h"
 #include "velmor/ui/widget/RoleRoundThumb.h"
 #include "velmor/ui/widget/RoleThumb.h"
 #include "velmor/ui/widget/Thumb.h"
+#include "velmor/ui/widget/ThumbGroupItem.h"
+#include "velmor/ui/widget/ThumbGroupItem2.h"
 
 namespace velmor::ui {
 namespace {
@@ -88,14 +89,23 @@ protected:
     }
 
     static Value profile(int rid) {
-        return Value::map({{"Rid", rid}, {"Exp", 5000}, {"Camp", 1}, {"Rank", 1}, {"PayNum", 0}, {"Combat", 4321},
-                           {"Captain", kLeader}, {"RegCaptain", 10404}});
+        return Value::map({{"Rid", rid},
+                           {"Exp", 5000},
+                           {"Camp", 1},
+                           {"Rank", 1},
+                           {"PayNum", 0},
+                           {"Combat", 4321},
+                           {"Captain", kLeader},
+                           {"RegCaptain", 10404}});
     }
-    Ref<model::CardObj> card(int definitionId) { return cards.createCardObj("1", definitionId, Value::list({definitionId, 9000})); }
+    Ref<model::CardObj> card(int definitionId) {
+        return cards.createCardObj("1", definitionId, Value::list({definitionId, 9000}));
+    }
     /// A captain in the team, with both learnt skills and a locked weapon.
     Ref<model::CardObj> captain() {
         const auto pieces = equipment.createEquipDict(Value::map({{"9", Value::list({kWeapon, 900, 1, 1, 0})}}));
-        return cards.createCardObj("2", kLeader, Value::list({kLeader, 9000, 1, 1, 1, 1, 101, "0", "0", "0", "0", "0", "9"}), pieces);
+        return cards.createCardObj("2", kLeader,
+                                   Value::list({kLeader, 9000, 1, 1, 1, 1, 101, "0", "0", "0", "0", "0", "9"}), pieces);
     }
 
     bool showsTexture(const DisplayObject& object, const std::string& name) {
@@ -114,11 +124,7 @@ protected:
     }
     void shoot(const std::string& name) {
         loop.advance(400);
-        const char* folder = std::getenv("VELMOR_SHOTS");
-        if (!folder) return;
-        RenderTexture picture(1136, 640);
-        picture.draw(*stage);
-        picture.readBack().savePng(std::string(folder) + "/" + name + ".png");
+        KitTest::shoot(name);
     }
 
     model::Card& cards = facade.proxy<model::Card>();
@@ -191,7 +197,9 @@ TEST_F(TilesTest, DraggingSelectsOrDropsAndLeavesNoCopyBehind) {
     const int& taps = count(*stage, VIEW_CARD_DETAIL);
     const int& selections = count(*stage, BaseThumb::SELECTED);
     std::vector<Point> drops;
-    owner.listen(*stage, BaseThumb::DRAG_FINISH, [&](const ThumbDrop& drop) { drops.push_back({drop.globalX, drop.globalY}); });
+    owner.listen(*stage, BaseThumb::DRAG_FINISH, [&](const ThumbDrop& drop) {
+        drops.push_back({drop.globalX, drop.globalY});
+    });
 
     tap(*tile);
     drag({30, 30}, {230, 130});
@@ -233,7 +241,9 @@ TEST_F(TilesTest, EveryKindOfDetailOpensAndAMissingRecordOpensNothing) {
         {"item", {.type = Detail::item, .id = kRune}, "Type: Rune"},
         {"card", {.type = Detail::card, .cardObj = owned}, tr(owned->CurrCaptainSkillObj->Desc)},
         {"definition", {.type = Detail::card, .configCardObj = cards.getCardConfigObj(25600)}, "Level: 1/"},
-        {"help", {.type = Detail::help, .text = "Stamina comes back by itself while you are away from the game."}, "Stamina"},
+        {"help",
+         {.type = Detail::help, .text = "Stamina comes back by itself while you are away from the game."},
+         "Stamina"},
         {"buff", {.type = Detail::buff, .id = 1}, "Flames"},
         {"gift", {.type = Detail::gift, .id = kRockPack}, "Purple Rock"},
     };
@@ -262,12 +272,56 @@ TEST_F(TilesTest, AFaceMayLeaveWhileItsPictureLoads) {
     EXPECT_TRUE(shownTextures(*face).empty());
 }
 
+TEST_F(TilesTest, APopupMayCloseWhileItsPictureLoads) {
+    const auto definition = cards.getCardConfigObj(kLeader);
+    enter(EnterType::DETAILINFO, {.type = Detail::card, .configCardObj = definition});
+    for (int frame = 0; frame < 60 && !find("portrait"); ++frame) loop.step();
+    ASSERT_TRUE(find("portrait"));
+    EXPECT_EQ(std::ranges::count(shownTextures(*stage), definition->ResourceId), 0);
+    stage->tap({5, 5});
+    loop.advance(400);
+    EXPECT_EQ(root->popupLayer()->numChildren(), 0);
+}
+
+TEST_F(TilesTest, APiecesTileTellsOfItsPresentPieceOnly) {
+    const auto piece = captain()->WeaponObj.get();
+    const auto tile = stage->addChild(make<EquipThumb>(piece));
+    const int& uses = count(*stage, EquipThumb::USE_EQUIP);
+    const int& moves = count(*stage, EquipThumb::CHANGE_POSITION);
+    piece->IsUse = 0;
+    piece->Position = 7;
+    tile->setEquipObj(nullptr);
+    piece->IsUse = 1;
+    EXPECT_EQ(uses, 1);
+    EXPECT_EQ(moves, 1);
+}
+
+TEST_F(TilesTest, AnAwardRowShowsCardsAndItemsButNoEquipment) {
+    const auto list = stage->addChild(getList<model::CountItem>(300, 76, TiledRowsLayout{}));
+    list->setRowType<ThumbGroupItem2>(76, 76);
+    list->setDataProvider(ThumbGroupItem::rowsOf({{.card = cards.getCardConfigObj(kLeader), .num = 1},
+                                                  {.equip = captain()->WeaponObj->ConfigObj, .num = 2},
+                                                  {.item = items.getItemConfigObj(kRune), .num = 3}}));
+    EXPECT_EQ(shownText(*list), "13");
+}
+
+TEST_F(TilesTest, ALongDescriptionStaysInsideItsGiftRow) {
+    const auto list = stage->addChild(getList<model::CountItem>(290, 240, TiledRowsLayout{.verticalGap = 5}));
+    list->setRowType<GiftInfoItem>(290, 76);
+    list->setDataProvider(GiftInfoItem::rowsOf({{.card = cards.getCardConfigObj(kLeader), .num = 1},
+                                                {.item = items.getItemConfigObj(10001), .num = 25000},
+                                                {.item = items.getItemConfigObj(kRune), .num = 3}}));
+    shoot("gift_rows");
+    EXPECT_LE(find("description")->boundsIn(nullptr).bottom(), 76.5);
+}
+
 TEST_F(TilesTest, AGiftIsBoughtAfterItsPopupHasGone) {
     const auto gift = facade.proxy<model::Gift>().getGiftObj(kRockPack);
     gift->isBuy = true;
     AlertRequest question;
     Ref<model::GiftObj> bought;
-    owner.listen(*stage, EventType<AlertRequest>{AlertEvent::WHETHER.name}, [&](const AlertRequest& asked) { question = asked; });
+    owner.listen(*stage, EventType<AlertRequest>{AlertEvent::WHETHER.name},
+                 [&](const AlertRequest& asked) { question = asked; });
     owner.listen(*stage, VIEW_BUY_ITEM, [&](const Purchase& purchase) { bought = purchase.giftObj; });
     openDetail({.type = Detail::gift, .id = kRockPack});
     tap("buy_btn");
@@ -280,7 +334,8 @@ TEST_F(TilesTest, AGiftIsBoughtAfterItsPopupHasGone) {
 
 TEST_F(TilesTest, AFriendsStaminaCanBeAcceptedOnlyWhileItWaits) {
     const auto other = facade.proxy<model::Friend>().createFiend(101, profile(101));
-    createMediator(MediatorEvent::FriendDetailInfoMediator, {other, {card(21103), captain(), card(23110), card(22105)}});
+    createMediator(MediatorEvent::FriendDetailInfoMediator,
+                   {other, {card(21103), captain(), card(23110), card(22105)}});
     loop.advance(400);
     shoot("friend");
     EXPECT_EQ(textOf(*find("cardName")), tr(captain()->ConfigObj->Name));
@@ -302,8 +357,10 @@ TEST_F(TilesTest, ADeletedFriendsPopupClosesOnlyOnAReply) {
     };
     facade.registerCommand<NeverSent>(WEB_REQUEST);
     const auto& requests = record(WEB_REQUEST);
-    owner.listen(*stage, EventType<AlertRequest>{AlertEvent::WHETHER.name}, [](const AlertRequest& asked) { asked.onYes(); });
-    createMediator(MediatorEvent::FriendDetailInfoMediator, {facade.proxy<model::Friend>().createFiend(101, profile(101))});
+    owner.listen(*stage, EventType<AlertRequest>{AlertEvent::WHETHER.name},
+                 [](const AlertRequest& asked) { asked.onYes(); });
+    createMediator(MediatorEvent::FriendDetailInfoMediator,
+                   {facade.proxy<model::Friend>().createFiend(101, profile(101))});
     loop.advance(400);
     tap("del_btn");
     ASSERT_EQ(requests.size(), 1u);
@@ -320,8 +377,10 @@ TEST_F(TilesTest, ADeletedFriendsPopupClosesOnlyOnAReply) {
 
 TEST_F(TilesTest, AnotherPlayersUnknownCardsAndPiecesAreLeftOut) {
     const Value wearer = Value::list({kLeader, 0, 1, 0, 0, 1, 0, "8", "0", "0", "0", "0", "9"});
-    const Value pieces = Value::map({{"8", Value::list({999999, 0, 1, 0, 0})}, {"9", Value::list({kWeapon, 0, 1, 0, 0})}});
-    const Value data = Value::map({{"friendInfo", profile(101)}, {"equipmentList", pieces},
+    const Value pieces =
+        Value::map({{"8", Value::list({999999, 0, 1, 0, 0})}, {"9", Value::list({kWeapon, 0, 1, 0, 0})}});
+    const Value data = Value::map({{"friendInfo", profile(101)},
+                                   {"equipmentList", pieces},
                                    {"cardList", Value::map({{"1", Value::list({999999})}, {"2", wearer}})}});
     const Reply reply = hub<ReplyTable>().handle(Protocol_AMF::getFriendInfo, data);
     const auto* player = reply.result(Topic<RoleDetailInfoArgs>{Protocol_AMF::getFriendInfo});

@@ -4,6 +4,7 @@
 #include "core/text/Langage.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/loop/Loop.h"
+#include "platform/text/Markup.h"
 #include "velmor/command/enter/Gates.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/EnterType.h"
@@ -27,7 +28,7 @@ void offerFriendship(int rid, const std::string& name) {
     if (Notifier::proxy<model::StaticData>().staticObj()->friend_.has(std::to_string(rid))) return;
     const auto ask = [rid] { Notifier::send(WEB_REQUEST, {.protocol = Protocol_AMF::sendRequest, .data = {rid}}); };
     showAlert({.kind = AlertEvent::WHETHER,
-               .text = tr(kTextBefriendHelper, name),
+               .text = tr(kTextBefriendHelper, escapeMarkup(name)),
                .onYes = detached(ask),
                .isMandatoryRemove = true,
                .isTrueLabel = true});

@@ -9,6 +9,7 @@
 #include "velmor/module/buffSkill/BuffSkillObj.h"
 #include "velmor/module/gift/GiftObj.h"
 #include "velmor/module/item/ConfigItemObj.h"
+#include "velmor/ui/alert/NoteFrame.h"
 #include "velmor/ui/detailInfo/CardDeatiInfo.h"
 #include "velmor/ui/detailInfo/DetailText.h"
 #include "velmor/ui/detailInfo/EquipDetailInfo.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kTextShop = 3350;
 constexpr int kTextBuyGift = 3304;
 
-constexpr Rect kFrameGrid{16, 18, 10, 10};
 constexpr Anchors kBottomCenter{.horizontalCenter = 0, .bottom = 0};
 
 struct PopupSize {
@@ -59,7 +59,7 @@ void DetailInfo::initData(const DetailInfoArgs& args) {
 }
 
 Ref<DisplayObject> DetailInfo::createBackground() {
-    return getScale9Image("border_18", kFrameGrid);
+    return getNoteFrame();
 }
 
 void DetailInfo::initContent() {

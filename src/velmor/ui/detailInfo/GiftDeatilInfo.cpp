@@ -11,13 +11,16 @@ namespace {
 
 constexpr Size kRowSize{290, 76};
 constexpr double kTitleHeight = 44;
+constexpr double kTitleRoom = 70;
+constexpr double kButtonRoom = 65;
 
 }  // namespace
 
 GiftDeatilInfo::GiftDeatilInfo(const Ref<model::GiftObj>& gift, double w, double h) : VBox(10, HAlign::Center, w, h) {
     addChild(make<LabelBG>(getImage("bar_16", w, kTitleHeight), "g_font1007_c", tr(gift->Name)));
-    const double listHeight = h - (gift->isBuy ? 135 : 70);
-    const auto list = addChild(getList<model::CountItem>(kRowSize.width, listHeight, TiledRowsLayout{.horizontalGap = 5, .verticalGap = 5}));
+    const double listHeight = h - kTitleRoom - (gift->isBuy ? kButtonRoom : 0);
+    const auto list = addChild(
+        getList<model::CountItem>(kRowSize.width, listHeight, TiledRowsLayout{.horizontalGap = 5, .verticalGap = 5}));
     list->setRowType<GiftInfoItem>(kRowSize.width, kRowSize.height);
     list->setDataProvider(GiftInfoItem::rowsOf(gift->itemList));
 }

@@ -8,6 +8,7 @@
 #include "velmor/ui/widget/CardListAllItem.h"
 #include "velmor/ui/widget/EquipAvatarInfo.h"
 #include "velmor/ui/widget/LabelHbox.h"
+#include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
 namespace {
@@ -48,7 +49,7 @@ Ref<Control> RoleDetailInfo::createCardColumn() {
     cards->list().onSelect(owned([this](const Ref<model::CardObj>& card) { panel_->setCardObj(card); }));
     cards->setDataProvider(args_.cards);
 
-    column->addChild(getScale9Image("line_1", {34, 0, 1, 4}, kListSize.width));
+    column->addChild(getRule(kListSize.width));
     column->addChild(getFigure(kTextRoleLevel, role().Level));
     column->addChild(getFigure(kTextCombatPower, role().Combat));
     return column;

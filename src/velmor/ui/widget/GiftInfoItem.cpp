@@ -1,5 +1,7 @@
 #include "velmor/ui/widget/GiftInfoItem.h"
 
+#include <algorithm>
+
 #include "component/ComponentFactory.h"
 #include "component/layout/VBox.h"
 #include "core/text/Langage.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr double kTextLeft = 95;
 constexpr double kTextWidth = 190;
+constexpr double kDescriptionHeight = 48;
 
 }  // namespace
 
@@ -20,6 +23,7 @@ GiftInfoItem::GiftInfoItem(double w, double h) : ThumbGroupItem(w, h) {
     const auto column = addChild(make<VBox>(5), {.left = kTextLeft, .top = 0});
     name_ = column->addChild(getLabel({}, "g_font1007_l"));
     description_ = column->addChild(getLabel({}, "g_font1013_l", kTextWidth));
+    description_->setName("description");
     description_->setWordWrap(true);
 }
 
@@ -35,6 +39,8 @@ void GiftInfoItem::describe(int nameId, int grade, int descriptionId) {
     name_->setText(nameId != 0 ? tr(nameId) : "");
     name_->setColor(QualityColorUtil::getColor(grade));
     description_->setText(descriptionId != 0 ? tr(descriptionId) : "");
+    // A third line would run into the next row.
+    description_->setScale(kDescriptionHeight / std::max(kDescriptionHeight, description_->textSize().height));
 }
 
 }  // namespace velmor::ui
