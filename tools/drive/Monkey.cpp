@@ -27,7 +27,7 @@ constexpr std::string_view kWaysToHall[] = {"*/close_btn", "*/ok_btn",        "*
 
 /// A fight lies several touches deep, and a logout throws away all that is open.
 constexpr std::pair<std::string_view, double> kLeanings[] = {
-    {"*/combat_btn", 20}, {"PlayMediator/*_btn", 5}, {"*/barrier/btn", 5}, {"*/logout_btn", 0.05}};
+    {"*/combat_btn", 20}, {"PlayMediator/*_btn", 5}, {"*/barrier/btn", 5}, {"*/logout_btn", 0.05}, {"*/channelYes_btn", 0.3}};
 
 constexpr std::string_view kTexts[] = {
     "hello",

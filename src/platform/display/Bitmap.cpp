@@ -108,6 +108,12 @@ Bitmap::Bitmap(int width, int height, Rgba fill)
     if (fill != Rgba{}) std::fill_n(data(), width_ * height_, fill);
 }
 
+std::pair<int, int> Bitmap::sizeOf(File file) {
+    const Header header = headerOf(file);
+    checkSize(header, file);
+    return {static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
 Bitmap Bitmap::decode(File file) {
     const Header header = headerOf(file);
     checkSize(header, file);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,8 @@ public:
     /// Reads a PNG, JPEG or WebP file, told by its first bytes. Throws `std::runtime_error` when it is none of them,
     /// is broken, or claims a size that its length cannot account for.
     static Bitmap decode(std::span<const std::uint8_t> file);
+    /// The width and height that the file's header claims. Throws as `decode` does, but not for broken pixels.
+    static std::pair<int, int> sizeOf(std::span<const std::uint8_t> file);
     /// Throws `std::runtime_error` when the file cannot be written.
     void savePng(const std::string& path) const;
 

@@ -1,5 +1,6 @@
 #include "platform/display/TexturePage.h"
 
+#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -7,8 +8,9 @@ namespace platform {
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
-TexturePage::TexturePage(std::vector<std::uint8_t> file) : TexturePage(Bitmap::decode(file)) {
-    file_ = std::move(file);
+TexturePage::TexturePage(std::vector<std::uint8_t> file) : file_(std::move(file)) {
+    if (!defersDecoding) pixels();
+    std::tie(width_, height_) = pixels_.empty() ? Bitmap::sizeOf(file_) : std::pair(pixels_.width(), pixels_.height());
 }
 
 const Bitmap& TexturePage::pixels() {

@@ -12,6 +12,9 @@ namespace platform {
 /// uploads it when it is first drawn, and again whenever its revision has changed.
 class TexturePage {
 public:
+    /// For a run that hardly ever draws: files are decoded only when their pixels are asked for.
+    static inline bool defersDecoding = false;
+
     explicit TexturePage(Bitmap pixels);
     /// Decodes the file at once, so that a broken one throws here.
     explicit TexturePage(std::vector<std::uint8_t> file);
