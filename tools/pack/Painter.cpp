@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Enlarge.h"
 #include "Filters.h"
 #include "Typefaces.h"
 
@@ -22,6 +23,8 @@ constexpr double kOverhang = .15;
 constexpr double kCapitalHeight = .68;
 /// Words too wide for their box are narrowed down to this before they are made smaller.
 constexpr double kNarrowest = .8;
+/// A glyph that is simply stretched by more than this looks blurred.
+constexpr double kSoftGrowth = 1.4;
 
 struct Bounds {
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -79,6 +82,12 @@ void drawShape(cairo_t* context, const Layer& layer) {
     if (document && rsvg_handle_render_document(document.get(), context, &viewport, &error)) return;
     const Owned<GError, g_error_free> owner(error);
     throw Fault(std::string("a shape cannot be drawn: ") + (error ? error->message : "bad SVG"));
+}
+
+void drawGlyph(cairo_t* context, const Image& glyph, const Box& box) {
+    const double growth = std::min(box.width / glyph.width(), box.height / glyph.height());
+    const Box place{0, 0, box.width, box.height};
+    drawFitted(context, growth > kSoftGrowth ? enlarged(glyph, static_cast<int>(std::ceil(growth))) : glyph, place);
 }
 
 /// Edges and fills the path of one line, whose baseline is at the origin.
@@ -153,8 +162,7 @@ void Painter::drawContent(cairo_t* context, const Layer& layer) const {
     switch (layer.kind) {
         case Layer::Kind::Shape: return drawShape(context, layer);
         case Layer::Kind::Text: return drawText(context, layer);
-        case Layer::Kind::Glyph:
-            return drawFitted(context, typefaces_.glyph(layer.content), {0, 0, layer.box.width, layer.box.height});
+        case Layer::Kind::Glyph: return drawGlyph(context, typefaces_.glyph(layer.content), layer.box);
         case Layer::Kind::Stack:
             for (const Layer& child : layer.children) drawLayer(context, child);
     }

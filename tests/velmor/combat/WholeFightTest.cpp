@@ -96,5 +96,11 @@ TEST_F(WholeFightTest, AReturnRouteThatIsRefusedLeadsToTheHallOnceItsAlertIsRead
     play({"tap ok_btn", "expect text \"too long ago\"", "expect no HallMediator", "tap Alert/\"OK\"", "await HallMediator"});
 }
 
+TEST_F(WholeFightTest, ARoleWithoutTheVipSpeedIsToldOfItAtDoubleSpeed) {
+    playerRole()->vipObj = nullptr;
+    enter(EnterType::PKFRIEND, 101);
+    play({"tap speed_btn", "expect adjustSpeed_2", "expect text \"triple speed\""});
+}
+
 }  // namespace
 }  // namespace velmor

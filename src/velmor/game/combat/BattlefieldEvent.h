@@ -27,6 +27,9 @@ struct WaveStart {
     Ref<model::ICombatSkill> skllView;
 };
 
+/// The `Type` of a skill that shows its name, or a cut-in when it strikes fatally.
+inline constexpr int kAnnouncedSkill = 1;
+
 struct SkillMove {
     Ref<CombatCard> attackCard;
     Ref<model::SkillObj> skillObj;

@@ -14,7 +14,6 @@
 namespace velmor::game {
 namespace {
 
-constexpr int kAnnouncedSkill = 1;
 constexpr double kBuffIconGap = 3;
 
 Ref<Card> makeFace(const Ref<model::CardObj>& fighter) {

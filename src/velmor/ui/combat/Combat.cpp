@@ -2,9 +2,9 @@
 
 #include "component/ComponentFactory.h"
 #include "core/Manager.h"
-#include "core/utils/ShakeUtil.h"
 #include "platform/tween/Tween.h"
 #include "velmor/Config.h"
+#include "velmor/game/combat/BattlefieldShake.h"
 #include "velmor/game/combat/CardViewList.h"
 #include "velmor/game/combat/CombatCard.h"
 #include "velmor/game/combat/CombatManager.h"
@@ -28,11 +28,7 @@ namespace {
 
 constexpr double kMargin = 5;
 constexpr double kHpBarGap = 3;
-constexpr int kAnnouncedSkill = 1;
 
-constexpr double kShakeOffset = 5;
-constexpr double kShakeRate = 50;
-constexpr int kShakeCount = 7;
 
 /// 1, or -1 for what is mirrored to face the enemy.
 double facingOf(const game::CombatCard& fighter) {
@@ -107,7 +103,7 @@ void Combat::showStartBanner(Event& event, const game::WaveStart& wave) {
 }
 
 void Combat::announceSkill(const game::SkillMove& move) {
-    if (move.skillObj->Type != kAnnouncedSkill) return;
+    if (move.skillObj->Type != game::kAnnouncedSkill) return;
     if (!move.callback) {
         move.attackCard->ui().addChild(make<SkillText>(*move.attackCard, *move.skillObj));
     } else if (BigSkill::artOf(*move.attackCard->cardObj())) {
@@ -150,13 +146,9 @@ void Combat::showHarm(const model::HarmsMap& harms) {
         const auto fighter = battlefield_->cardViewList()->at(seat);
         if (!fighter) continue;
         const auto harm = make<Harm>(*fighter, seatHarm);
-        listen(*harm, Harm::SCREEN_SHAKE, &Combat::shakeBattlefield);
+        listen(*harm, Harm::SCREEN_SHAKE, [this] { game::shakeBattlefield(*battlefield_); });
         harm->start();
     }
-}
-
-void Combat::shakeBattlefield() {
-    ShakeUtil::ScreenShakeUtil(*battlefield_, kShakeOffset, kShakeRate, kShakeCount);
 }
 
 void Combat::showAdjustTeamUI() {

@@ -55,7 +55,6 @@ private:
     void playCutIn(const game::SkillMove& move);
     void showBigSkill(const game::SkillMove& move);
     void dropChest(const game::FighterDeath& death);
-    void shakeBattlefield();
 
     CombatArgs args_;
     DropsMap reawrdList_;

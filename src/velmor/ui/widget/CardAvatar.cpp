@@ -3,6 +3,7 @@
 #include "component/ComponentFactory.h"
 #include "core/Manager.h"
 #include "core/resource/GetResourcePath.h"
+#include "velmor/GameConfig.h"
 #include "velmor/library/GameLibrary.h"
 #include "velmor/module/card/ConfigCardObj.h"
 #include "velmor/ui/widget/CardQStar.h"
@@ -22,6 +23,7 @@ CardAvatar::CardAvatar(Ref<model::ConfigCardObj> definition, TexturePtr dfAvatar
       background_(addChild(getImageLoader({}, kWidth, kHeight))),
       portrait_(addChild(getImageLoader(), kCentered)),
       style_(addChild(make<StyleBadge>(), {.left = kStyleOffset, .top = kStyleOffset})) {
+    if (!dfAvatar_) portrait_->setSize(GameConfig::B_CARD_W, GameConfig::B_CARD_H);  // a giant's picture is larger
     portrait_->setName("portrait");
     portrait_->setTouchable(false);  // its clear margin overhangs the face
 }

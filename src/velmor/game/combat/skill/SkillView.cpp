@@ -3,9 +3,9 @@
 #include "core/Manager.h"
 #include "core/resource/GetResourcePath.h"
 #include "core/sound/SoundEvent.h"
-#include "core/utils/ShakeUtil.h"
 #include "platform/value/Number.h"
 #include "velmor/game/EffectClip.h"
+#include "velmor/game/combat/BattlefieldShake.h"
 #include "velmor/game/combat/skill/AoeSkill.h"
 #include "velmor/game/combat/skill/CardSkill.h"
 #include "velmor/game/combat/skill/ChainSkill.h"
@@ -19,9 +19,6 @@ namespace {
 
 using model::SkillObj;
 
-constexpr double kShakeOffset = 5;
-constexpr double kShakeRate = 50;
-constexpr int kShakeCount = 7;
 
 PhaseEffect actorEffect(const SkillObj& skill) {
     return {.name = skill.MyEffect,
@@ -114,7 +111,7 @@ void SkillView::middleSkill() {
 void SkillView::aoeSkill() {
     if (skillObj_->RangeEffect == kNoEffect) return struckSkill();
     play(make<AoeSkill>(*this), struckCombatCards_, areaEffect(*skillObj_), &SkillView::struckSkill);
-    if (parent()) ShakeUtil::ScreenShakeUtil(*parent(), kShakeOffset, kShakeRate, kShakeCount);
+    if (parent()) shakeBattlefield(*parent());
 }
 
 void SkillView::struckSkill() {

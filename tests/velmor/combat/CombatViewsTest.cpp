@@ -1,0 +1,71 @@
+// What a fight shows over its fighters, and the boxes of its result.
+
+#include "support/BattlefieldTest.h"
+#include "velmor/game/combat/CombatCard.h"
+#include "velmor/module/card/Card.h"
+#include "velmor/module/staticData/EffectObj.h"
+#include "velmor/ui/combat/CombatResult.h"
+#include "velmor/ui/combat/CombatWin.h"
+#include "velmor/ui/combat/Harm.h"
+
+namespace velmor {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class CombatViewsTest : public BattlefieldTest {
+protected:
+    CombatViewsTest() {
+        loadAssets({"image/texture/combat.atf", "image/texture/combat.xml"});
+    }
+
+    static Ref<model::EffectObj> effectOf(int type) { return make<model::EffectObj>(model::EffectObj{.Type = type}); }
+
+    static model::CountItem card(int id) { return {.card = Notifier::proxy<model::Card>().getCardConfigObj(id), .num = 1}; }
+
+    bool boxShows(int index, std::string_view picture) {
+        return std::ranges::count(shownTextures(*find("box_" + std::to_string(index))), picture) > 0;
+    }
+};
+
+TEST_F(CombatViewsTest, HarmsShowOneAfterTheOtherWithTheirMarkers) {
+    const auto fighter = stage->addChild(make<Sprite>());
+    const model::SeatHarm harms{.list = {{.harm = 0},
+                                         {.harm = 7, .fatal = true, .effect = effectOf(12)},
+                                         {.harm = -5, .effect = effectOf(11)},
+                                         {.harm = 3, .effect = effectOf(13)},
+                                         {.effect = effectOf(14)}},
+                                .dodge = true};
+    auto harm = make<ui::Harm>(*fighter, harms);
+    const int& shakes = count(*harm, ui::Harm::SCREEN_SHAKE);
+    std::exchange(harm, nullptr)->start();
+
+    for (const Names& expected : {Names{"number_orange_1_-", "number_orange_1_7", "combat_miss"},
+                                  Names{"combat_assimilate", "number_green_2_+", "number_green_2_5"},
+                                  Names{"combat_fanshang", "number_orange_1_-", "number_orange_1_3"},
+                                  Names{"combat_resurgence"}, Names{}}) {
+        runUntil([&] { return shownTextures(*fighter) == expected; });
+    }
+    EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(CombatViewsTest, ThePickedBoxHoldsThePrizeAndARareCardIsRevealedOnce) {
+    constexpr int kPurpleLion = 23110, kMushroom = 30001, kRat = 30002;
+    const CombatSpoils spoils{.goods = card(kPurpleLion), .boxList = {card(kMushroom), card(kRat)}};
+    const auto win = popups->addChild(make<ui::CombatWin>(spoils, 0, 0));
+    const int& reveals = count(*win, ui::CombatResult::SHOW_CARD);
+    const int& leavings = count(*win, ui::CombatResult::LEAVE_COMBAT);
+    runUntil([&] { return find("box_3") && find("box_3")->alpha() == 1; });
+
+    tap("box_1");
+    tap("box_2");
+    EXPECT_TRUE(boxShows(0, spoils.boxList[0].card->ResourceId));
+    EXPECT_TRUE(boxShows(1, spoils.goods.card->ResourceId));
+    EXPECT_TRUE(boxShows(2, spoils.boxList[1].card->ResourceId));
+    EXPECT_EQ(shownTextures(*find("box_3")), Names{"treasure"});
+    EXPECT_EQ(reveals, 1);
+    EXPECT_EQ(leavings, 0);
+}
+
+}  // namespace
+}  // namespace velmor
