@@ -1,11 +1,11 @@
 // What a fight shows over its fighters, and the boxes of its result.
 
 #include "support/BattlefieldTest.h"
-#include "velmor/game/combat/CombatCard.h"
 #include "velmor/module/card/Card.h"
 #include "velmor/module/staticData/EffectObj.h"
 #include "velmor/ui/combat/CombatResult.h"
 #include "velmor/ui/combat/CombatWin.h"
+#include "velmor/ui/combat/DropCombatCard.h"
 #include "velmor/ui/combat/Harm.h"
 
 namespace velmor {
@@ -13,10 +13,15 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+constexpr int kPurpleLion = 23110;
+constexpr int kMushroom = 30001;
+constexpr int kRat = 30002;
+
 class CombatViewsTest : public BattlefieldTest {
 protected:
     CombatViewsTest() {
-        loadAssets({"image/texture/combat.atf", "image/texture/combat.xml"});
+        loadAssets({"image/texture/combat.atf", "image/texture/combat.xml", "image/card/head/head.atf",
+ "image/card/head/head.xml"});
     }
 
     static Ref<model::EffectObj> effectOf(int type) { return make<model::EffectObj>(model::EffectObj{.Type = type}); }
@@ -49,8 +54,16 @@ TEST_F(CombatViewsTest, HarmsShowOneAfterTheOtherWithTheirMarkers) {
     EXPECT_EQ(shakes, 1);
 }
 
+TEST_F(CombatViewsTest, AChestShowsEachKnownDropAndThenGoes) {
+    const auto chest = make<ui::DropCombatCard>(std::vector{card(kMushroom), model::CountItem{}, card(kRat)});
+    chest->setPosition(850, 320);
+    stage->addChild(chest);
+    runUntil([&] { return chest->numChildren() == 3 && chest->childAt(1)->alpha() == 1; });
+    shoot("chest");
+    runUntil([&] { return !chest->parent(); });
+}
+
 TEST_F(CombatViewsTest, ThePickedBoxHoldsThePrizeAndARareCardIsRevealedOnce) {
-    constexpr int kPurpleLion = 23110, kMushroom = 30001, kRat = 30002;
     const CombatSpoils spoils{.goods = card(kPurpleLion), .boxList = {card(kMushroom), card(kRat)}};
     const auto win = popups->addChild(make<ui::CombatWin>(spoils, 0, 0));
     const int& reveals = count(*win, ui::CombatResult::SHOW_CARD);

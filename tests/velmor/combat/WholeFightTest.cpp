@@ -10,6 +10,7 @@
 #include "velmor/module/combat/Combat.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
+#include "velmor/module/vip/VipObj.h"
 
 namespace velmor {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(WholeFightTest, AReturnRouteThatIsRefusedLeadsToTheHallOnceItsAlertIsRead
 }
 
 TEST_F(WholeFightTest, ARoleWithoutTheVipSpeedIsToldOfItAtDoubleSpeed) {
-    playerRole()->vipObj = nullptr;
+    playerRole()->vipObj.get()->Speed = false;
     enter(EnterType::PKFRIEND, 101);
     play({"tap speed_btn", "expect adjustSpeed_2", "expect text \"triple speed\""});
 }
