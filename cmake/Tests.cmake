@@ -26,12 +26,20 @@ if(VELMOR_CHECKED)
 endif()
 
 if(VELMOR_FUZZ)
+  # Only the readers of outside input and what they call: clang 14 cannot compile the rest of the game.
+  velmor_library(velmor_readers
+    FOLDERS src/platform/value src/platform/event src/platform/loop
+    FILES src/platform/net/Amf* src/platform/storage/Md5* src/platform/text/Markup* src/platform/text/TextLayout*
+          src/platform/text/TextFormat* src/platform/text/Utf8* src/service/GByte* src/service/Packer*
+          src/velmor/module/ConfigTable* src/velmor/module/CountItem* src/velmor/module/gift/*)
+  target_link_libraries(velmor_readers PRIVATE PkgConfig::PLATFORM_LIBRARIES)
+
   add_custom_target(fuzzers)
   file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)
   foreach(source ${fuzz_sources})
     cmake_path(GET source STEM name)
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE velmor_module)
+    target_link_libraries(${name} PRIVATE velmor_readers)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzzers ${name})
   endforeach()
