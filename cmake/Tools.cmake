@@ -1,19 +1,15 @@
 # The packer runs in every build, so it is always optimised and never sanitized.
 file(GLOB_RECURSE pack_sources CONFIGURE_DEPENDS tools/pack/*.cpp)
-if(pack_sources)
-  list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(velmor_pack STATIC ${pack_sources})
-  target_include_directories(velmor_pack PUBLIC tools)
-  target_compile_options(velmor_pack PRIVATE -O2)
-  pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0 harfbuzz)
-  target_link_libraries(velmor_pack PUBLIC fmt::fmt Threads::Threads PRIVATE PkgConfig::DRAWING mp3lame)
-  velmor_program(velmor-pack tools/pack/main.cpp USES velmor_pack)
-endif()
-if(TARGET velmor-pack)
-  add_custom_target(assets ALL
-    COMMAND velmor-pack ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/assets
-    COMMENT "Packing content/")
-endif()
+list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(velmor_pack STATIC ${pack_sources})
+target_include_directories(velmor_pack PUBLIC tools)
+target_compile_options(velmor_pack PRIVATE -O2)
+pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0 harfbuzz)
+target_link_libraries(velmor_pack PUBLIC fmt::fmt Threads::Threads PRIVATE PkgConfig::DRAWING mp3lame)
+velmor_program(velmor-pack tools/pack/main.cpp USES velmor_pack)
+add_custom_target(assets ALL
+  COMMAND velmor-pack ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/assets
+  COMMENT "Packing content/")
 
 velmor_library(velmor_devserver FOLDERS tools/devserver USES velmor_module)
 target_include_directories(velmor_devserver PUBLIC tools)
@@ -25,15 +21,11 @@ velmor_program(velmor-drive tools/drive/main.cpp USES velmor_drive)
 
 # Times mean nothing under the sanitizers, so a checked build makes the benchmarks only when asked for them.
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
-if(bench_sources)
-  find_package(benchmark REQUIRED)
-  add_executable(velmor-bench ${bench_sources})
-  target_link_libraries(velmor-bench PRIVATE velmor_drive PkgConfig::SDL benchmark::benchmark_main)
-  set_target_properties(velmor-bench PROPERTIES EXCLUDE_FROM_ALL ${VELMOR_CHECKED})
-endif()
+find_package(benchmark REQUIRED)
+add_executable(velmor-bench ${bench_sources})
+target_link_libraries(velmor-bench PRIVATE velmor_drive PkgConfig::SDL benchmark::benchmark_main)
+set_target_properties(velmor-bench PROPERTIES EXCLUDE_FROM_ALL ${VELMOR_CHECKED})
 
 foreach(program velmor velmor-devserver velmor-drive velmor-bench)
-  if(TARGET ${program} AND TARGET assets)
-    add_dependencies(${program} assets)
-  endif()
+  add_dependencies(${program} assets)
 endforeach()

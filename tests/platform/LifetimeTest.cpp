@@ -82,6 +82,16 @@ TEST(Loop, TimersFireAsOftenAsDueAndEndWithTheirOwner) {
     EXPECT_EQ(gone.calls, 0);
 }
 
+TEST(Loop, AnEndedTimerLetsGoOfWhatItHoldsWithTheFrame) {
+    Loop loop;
+    Node view;
+    const auto record = make<Node>();
+    view.after(3600'000, [record] {});
+    view.end();
+    loop.step();
+    EXPECT_EQ(record.use_count(), 1);
+}
+
 TEST(Loop, AnErrorIsReportedAndTheFrameGoesOn) {
     Loop loop;
     Node node;

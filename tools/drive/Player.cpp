@@ -104,6 +104,7 @@ void Player::play(const Step& step) {
         if (!words.accept(verb.phrase)) continue;
         if (verb.isAction) session_.calls().markAction();
         (this->*verb.run)(words);
+        session_.throwFaults();
         return words.requireEnd();
     }
     throw Failure("there is no such step");

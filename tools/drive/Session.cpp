@@ -89,6 +89,10 @@ void Session::frame() {
     if (!options_.client.window.headless) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Loop::kFrameMilliseconds));
     }
+    throwFaults();
+}
+
+void Session::throwFaults() {
     if (!faults_.empty()) throw Failure(fmt::format("{}", fmt::join(std::exchange(faults_, {}), "\n  ")));
 }
 
@@ -150,8 +154,8 @@ void Session::collectFromServer() {
 void Session::noteFault(std::string description) {
     const auto covers = [&](const std::string& pattern) { return matchesPattern(description, pattern); };
     if (std::any_of(allowed_.begin(), allowed_.end(), covers)) return;
-    if (std::find(faults_.begin(), faults_.end(), description) == faults_.end())
-        faults_.push_back(std::move(description));
+    if (std::find(faults_.begin(), faults_.end(), description) != faults_.end()) return;
+    faults_.push_back(std::move(description));
 }
 
 }  // namespace drive

@@ -38,6 +38,8 @@ public:
     void tellServer(const std::string& line);
     /// Faults whose descriptions match the pattern no longer fail the journey.
     void allow(std::string pattern) { allowed_.push_back(std::move(pattern)); }
+    /// For what has gone wrong outside a frame, as in drawing a shot or ending the client.
+    void throwFaults();
 
     /// Runs one frame, once all that is on its way to the client has arrived.
     void frame();

@@ -29,7 +29,9 @@ void AssetStore::enqueue(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) enqueue(path);
 }
 
-void AssetStore::loadQueue(Callback<double> onProgress) { load(std::exchange(queue_, {}), std::move(onProgress)); }
+void AssetStore::loadQueue(Callback<double> onProgress) {
+    load(std::exchange(queue_, {}), std::move(onProgress));
+}
 
 void AssetStore::load(std::vector<AssetFile> files, Callback<double> onProgress) {
     loads_.push_back(make<AssetLoad>(std::move(files), std::move(onProgress), verbose_));
@@ -81,18 +83,26 @@ std::vector<Ref<Texture>> AssetStore::getTextures(std::string_view prefix) const
     return found;
 }
 
-Ref<TextureAtlas> AssetStore::getTextureAtlas(std::string_view name) const { return findIn(atlases_, name); }
+Ref<TextureAtlas> AssetStore::getTextureAtlas(std::string_view name) const {
+    return findIn(atlases_, name);
+}
 
-Ref<Sound> AssetStore::getSound(std::string_view name) const { return findIn(sounds_, name); }
+Ref<Sound> AssetStore::getSound(std::string_view name) const {
+    return findIn(sounds_, name);
+}
 
 void AssetStore::addTexture(const std::string& name, Ref<Texture> texture) {
     texture->setName(name);
     textures_[name] = std::move(texture);
 }
 
-void AssetStore::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) { atlases_[name] = std::move(atlas); }
+void AssetStore::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
+    atlases_[name] = std::move(atlas);
+}
 
-void AssetStore::addSound(const std::string& name, Ref<Sound> sound) { sounds_[name] = std::move(sound); }
+void AssetStore::addSound(const std::string& name, Ref<Sound> sound) {
+    sounds_[name] = std::move(sound);
+}
 
 void AssetStore::addBitmapFont(const std::string& name, Ref<BitmapFont> font) {
     fonts::registerBitmapFont(name, font);

@@ -8,7 +8,9 @@ namespace platform {
 
 Sound::Sound(std::string_view file) : mixer_(Mixer::shared()), samples_(mixer_->decode(file)) {}
 
-double Sound::milliseconds() const { return samples_ ? mixer_->milliseconds(*samples_) : 0; }
+double Sound::milliseconds() const {
+    return samples_ ? mixer_->milliseconds(*samples_) : 0;
+}
 
 Ref<SoundChannel> Sound::play(double volume, int repeats) {
     repeats = std::max(repeats, 0);

@@ -12,7 +12,9 @@ SoundChannel::SoundChannel(Ref<Sound> sound, Mixer& mixer, int voice, double vol
     endTimer_ = after(std::max(milliseconds, Loop::kFrameMilliseconds), &SoundChannel::finish);
 }
 
-SoundChannel::~SoundChannel() { stop(); }
+SoundChannel::~SoundChannel() {
+    stop();
+}
 
 void SoundChannel::setVolume(double volume) {
     volume_ = volume;

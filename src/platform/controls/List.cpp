@@ -60,7 +60,8 @@ List::AnyItem List::anyItemAt(int index) const {
 }
 
 int List::indexOfItem(const void* item) const {
-    const auto found = std::find_if(items_.begin(), items_.end(), [item](const auto& held) { return held.get() == item; });
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [item](const auto& held) { return held.get() == item; });
     return item && found != items_.end() ? static_cast<int>(found - items_.begin()) : -1;
 }
 

@@ -52,12 +52,37 @@ std::int64_t littleEndian(File file, std::size_t at, std::size_t size) {
     return value;
 }
 
+/// The decoder does not notice the end of the file and may read on for ever, so all chunks must be there.
+Header pngHeader(File file) {
+    constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+    for (std::size_t at = 8; !holds(field(file, at, kChunkFrame), 4, "IEND");) {
+        at += kChunkFrame + static_cast<std::size_t>(bigEndian(file, at, 4));
+    }
+    return {IMG_LoadPNG_RW, bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
+}
+
+/// The decoder shows what a file lacks as grey, and passes over the whole picture for each scan however short.
+void checkJpegScans(File frame) {
+    constexpr int kMostScans = 100;
+    const std::string_view bytes(reinterpret_cast<const char*>(frame.data()), frame.size());
+    if (bytes.rfind("\xFF\xD9") == bytes.npos) broken("the file is cut short");
+    int scans = 0;
+    for (auto at = bytes.find("\xFF\xDA"); at != bytes.npos; at = bytes.find("\xFF\xDA", at + 1)) {
+        if (++scans > kMostScans) broken("too many JPEG scans");
+    }
+}
+
 Header jpegHeader(File file) {
     for (std::size_t at = 2;;) {
         if (bigEndian(file, at, 1) != 0xFF) broken("a JPEG segment lacks its marker");
         const auto marker = bigEndian(file, at + 1, 1);
         const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return {IMG_LoadJPG_RW, bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2)};
+        if (startsFrame) {
+            checkJpegScans(file.subspan(at));
+            return {IMG_LoadJPG_RW, bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2)};
+        }
+        // These have no length. The decoder would look for a frame in the bytes that are skipped here.
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD9)) broken("a JPEG marker is out of place");
         const bool isPadding = marker == 0xFF;
         at += isPadding ? 1 : 2 + static_cast<std::size_t>(bigEndian(file, at + 2, 2));
     }
@@ -74,9 +99,7 @@ Header webpHeader(File file) {
 }
 
 Header headerOf(File file) {
-    if (holds(file, 0, "\x89PNG\r\n\x1A\n") && holds(file, 12, "IHDR")) {
-        return {IMG_LoadPNG_RW, bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
-    }
+    if (holds(file, 0, "\x89PNG\r\n\x1A\n") && holds(file, 12, "IHDR")) return pngHeader(file);
     if (holds(file, 0, "\xFF\xD8\xFF")) return jpegHeader(file);
     if (holds(file, 0, "RIFF") && holds(file, 8, "WEBP")) return webpHeader(file);
     broken("neither PNG, JPEG nor WebP");

@@ -171,6 +171,11 @@ void Loop::freeRetired() {
         if (!entry->active || !entry->step) retire(std::exchange(entry, nullptr));
     }
     std::erase(frameSteps_, nullptr);
+    // An ended timer lets go of what it holds now, not when it would have been due.
+    std::erase_if(timers_, [this](const auto& entry) {
+        if (!entry.second->isLive()) retire(entry.second);
+        return !entry.second->isLive();
+    });
     while (!retired_.empty()) std::exchange(retired_, {});
 }
 

@@ -6,14 +6,18 @@
 
 namespace platform {
 
-std::string EditBuffer::text() const { return encodeUtf8(characters_); }
+std::string EditBuffer::text() const {
+    return encodeUtf8(characters_);
+}
 
 void EditBuffer::setText(std::string_view text) {
     characters_ = decodeUtf8(text);
     caret_ = characters_.size();
 }
 
-void EditBuffer::setCaret(std::size_t index) { caret_ = std::min(index, characters_.size()); }
+void EditBuffer::setCaret(std::size_t index) {
+    caret_ = std::min(index, characters_.size());
+}
 
 bool EditBuffer::insert(std::string_view text) {
     std::u32string entered = decodeUtf8(text);

@@ -19,9 +19,13 @@ Registry& registry() {
 
 }  // namespace
 
-void loadDeviceFont(const std::string& path) { registry().device = std::make_shared<DeviceFont>(path); }
+void loadDeviceFont(const std::string& path) {
+    registry().device = std::make_shared<DeviceFont>(path);
+}
 
-std::shared_ptr<DeviceFont> deviceFont() { return registry().device; }
+std::shared_ptr<DeviceFont> deviceFont() {
+    return registry().device;
+}
 
 void registerBitmapFont(const std::string& name, const std::shared_ptr<const BitmapFont>& font) {
     registry().bitmaps[name] = font;

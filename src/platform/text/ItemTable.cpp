@@ -14,9 +14,11 @@ ItemTable::ItemTable(std::string_view xml) {
 
     for (const pugi::xml_node group : document.document_element().children()) {
         for (const pugi::xml_node element : group.children("item")) {
-            Value item = Value::map();
-            for (const pugi::xml_attribute attribute : element.attributes()) item.set(attribute.name(), attribute.value());
-            items_.try_emplace(element.attribute("id").value(), std::move(item));
+            Value::Map attributes;
+            for (const auto attribute : element.attributes()) {
+                attributes.emplace_back(attribute.name(), attribute.value());
+            }
+            items_.try_emplace(element.attribute("id").value(), Value::map(std::move(attributes)));
         }
     }
 }

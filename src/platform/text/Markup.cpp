@@ -126,7 +126,9 @@ Letters readLiteral(std::string_view text) {
     return letters;
 }
 
-Letters readMarkup(std::string_view text) { return MarkupReader(text).read(); }
+Letters readMarkup(std::string_view text) {
+    return MarkupReader(text).read();
+}
 
 std::string escapeMarkup(std::string_view text) {
     std::string escaped;

@@ -15,7 +15,9 @@ struct PlacedGlyph {
 };
 
 /// The part of the spare width that goes before a line.
-double leadingShare(TextAlign align) { return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1; }
+double leadingShare(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1;
+}
 
 }  // namespace
 
@@ -39,14 +41,28 @@ void TextField::change(T& property, T value) {
     layout_.reset();
 }
 
-void TextField::setText(std::string text) { change(text_, std::move(text)); }
-void TextField::setTextFormat(TextFormat format) { change(format_, std::move(format)); }
-void TextField::setHtml(bool html) { change(html_, html); }
-void TextField::setDeviceFont(bool deviceFont) { change(deviceFont_, deviceFont); }
-void TextField::setBoxWidth(std::optional<double> width) { change(boxWidth_, width); }
-void TextField::setWordWrap(bool wordWrap) { change(wordWrap_, wordWrap); }
+void TextField::setText(std::string text) {
+    change(text_, std::move(text));
+}
+void TextField::setTextFormat(TextFormat format) {
+    change(format_, std::move(format));
+}
+void TextField::setHtml(bool html) {
+    change(html_, html);
+}
+void TextField::setDeviceFont(bool deviceFont) {
+    change(deviceFont_, deviceFont);
+}
+void TextField::setBoxWidth(std::optional<double> width) {
+    change(boxWidth_, width);
+}
+void TextField::setWordWrap(bool wordWrap) {
+    change(wordWrap_, wordWrap);
+}
 
-std::string TextField::shownText() const { return plainText(layout().letters); }
+std::string TextField::shownText() const {
+    return plainText(layout().letters);
+}
 
 Size TextField::textSize() const {
     const Layout& laidOut = layout();

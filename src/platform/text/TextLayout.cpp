@@ -11,7 +11,9 @@ constexpr std::u32string_view kNeverEndsLine = U"([{（【《「『“‘";
 /// Lets a text fit the width that it was measured to have.
 constexpr double kTolerance = 1e-6;
 
-bool isBlank(char32_t code) { return code == U' ' || code == U'\t'; }
+bool isBlank(char32_t code) {
+    return code == U' ' || code == U'\t';
+}
 
 bool isCjk(char32_t code) {
     return (code >= 0x2E80 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFFEF) || code >= 0x20000;

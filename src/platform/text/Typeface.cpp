@@ -20,7 +20,9 @@ constexpr double kPlainAdvance = 0.5;
 constexpr int kMaxPixelSize = 400;
 
 /// Tabs, other control characters and the blank that does not break all show as a blank.
-char32_t shownAs(char32_t code) { return code < U' ' || code == 0xA0 ? U' ' : code; }
+char32_t shownAs(char32_t code) {
+    return code < U' ' || code == 0xA0 ? U' ' : code;
+}
 
 Glyph scaled(Glyph glyph, double scale) {
     glyph.box = Matrix{.a = scale, .d = scale}.apply(glyph.box);
@@ -68,6 +70,8 @@ Glyph Typeface::glyph(char32_t code, double pixelScale) const {
     return scaled(device_->glyph(code, style_, pixelSize), 1 / pixelScale);
 }
 
-double Typeface::bitmapScale() const { return size_ / bitmap_->size(); }
+double Typeface::bitmapScale() const {
+    return size_ / bitmap_->size();
+}
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 namespace platform {
 namespace {
 
-bool isCharacter(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
+bool isCharacter(char32_t code) {
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
 
 /// Takes one character off the front of a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {

@@ -99,7 +99,8 @@ TEST_F(ControlTest, AnchorsPlaceTheBoxThatAChildShows) {
 }
 
 TEST_F(ControlTest, ARowAlignsItsChildrenAndSkipsThoseLeftOut) {
-    LinearLayout line = horizontalLayout({.gap = 10, .horizontalAlign = HAlign::Right, .verticalAlign = VAlign::Middle});
+    LinearLayout line =
+        horizontalLayout({.gap = 10, .horizontalAlign = HAlign::Right, .verticalAlign = VAlign::Middle});
     line.firstGap = 2;
     line.lastGap = 4;
     const auto row = group(line, 200, 50);

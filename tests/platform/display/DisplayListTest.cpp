@@ -109,7 +109,9 @@ TEST_F(DisplayList, HiddenUntouchableClippedAndFlattenedObjectsBlockNothing) {
         [&](bool on) { above->setVisible(!on); },
         [&](bool on) { box->setTouchable(!on); },
         [&](bool on) { above->setScale(on ? 0 : 1); },
-        [&](bool on) { box->setClipRect(on ? std::optional(Rect{10, 10, 5, 5}) : std::nullopt); },
+        [&](bool on) {
+            box->setClipRect(on ? std::optional(Rect{10, 10, 5, 5}) : std::nullopt);
+        },
     };
     for (const auto& letThrough : ways) {
         letThrough(true);
@@ -150,7 +152,8 @@ TEST_F(DisplayList, AClipReportsSkippedFramesAndObeysItsListeners) {
     std::vector<int> frames;
     int loops = 0;
     observer.listen(*clip, MovieClip::FRAME, [&](int frame) { frames.push_back(frame); });
-    observer.listen(*clip, MovieClip::COMPLETE, [&] { ++loops == 1 ? clip->setCurrentFrame(2) : clip->removeFromParent(); });
+    observer.listen(*clip, MovieClip::COMPLETE,
+                    [&] { ++loops == 1 ? clip->setCurrentFrame(2) : clip->removeFromParent(); });
     loop.advance(200);
     EXPECT_THAT(frames, ElementsAre(1, 2, 3, 2, 3));
     EXPECT_EQ(loops, 2);

@@ -196,12 +196,35 @@ TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {
         "GIF89a",
         png.substr(0, 20),
         png.substr(0, 45),
+        png.substr(0, 33) + "\0\0\0\6bKGD"s,
+        png.substr(0, png.size() - 12),
         std::string(png).replace(16, 8, "\0\0\x1F\0\0\0\x1F\0"s),
         "\xFF\xD8\xFF\xE0\0\0"s,
         "\xFF\xD8\xFF\xC0\0\x11\x08\xFF\xFF\xFF\xFF"s,
         "RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2F\0\0\0\0"s,
     };
     for (const std::string& file : broken) EXPECT_THROW(Texture::fromFile(file), std::runtime_error);
+}
+
+TEST(Pictures, AJpegIsRefusedWhenCutShortOrMadeToCostFarMoreThanItsSize) {
+    using namespace std::string_literals;
+    const std::string start = "\xFF\xD8", end = "\xFF\xD9";
+    const std::string quantisation = "\xFF\xDB\0\x43\0"s + std::string(64, '\1');
+    const std::string codes = "\xFF\xC4\0\x14\0\1"s + std::string(16, '\0');
+    const std::string scan = "\xFF\xDA\0\x08\1\1\0\0\0\0\0"s;
+    const auto frame = [&](const std::string& side) {
+        return quantisation + codes + "\xFF\xC2\0\x0B\x08"s + side + side + "\1\1\x11\0"s + scan;
+    };
+    const std::string small = frame("\0\x08"s);
+    EXPECT_EQ(Texture::fromFile(start + small + end)->width(), 8);
+
+    const std::string huge = frame("\x20\0"s);
+    const std::string hidden = "\xFF\xD0\0"s + static_cast<char>(huge.size() + 4) + huge + end;
+    std::string scans;
+    for (int i = 0; i < 1000; ++i) scans += scan;
+    for (const std::string& body : {small, hidden + small + end, small + scans + end}) {
+        EXPECT_THROW(Texture::fromFile(start + body), std::runtime_error);
+    }
 }
 
 TEST(Pictures, ABrokenDescriptorIsRefused) {

@@ -101,7 +101,8 @@ std::string repeated(const char* notation, int times) {
 std::string chainOfReferences(int count, int width) {
     std::string bytes = bytesOf(fmt::format("09 {:02X} 01 09 01 01", count * 2 + 1));
     for (int i = 1; i < count; ++i) {
-        bytes += bytesOf(fmt::format("09 {:02X} 01", width * 2 + 1)) + repeated(fmt::format("09 {:02X}", i * 2).c_str(), width);
+        bytes += bytesOf(fmt::format("09 {:02X} 01", width * 2 + 1)) +
+                 repeated(fmt::format("09 {:02X}", i * 2).c_str(), width);
     }
     return bytes;
 }

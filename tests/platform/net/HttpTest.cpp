@@ -53,7 +53,8 @@ TEST_F(HttpTest, DownloadsWithProgressAndReturnsCookies) {
 
 TEST_F(HttpTest, ReportsFailuresInALaterFrame) {
     reply.status = 404;
-    for (const std::string& bad : {url, std::string("http://127.0.0.1:9/"), std::string("file:///etc/passwd"), std::string()}) {
+    for (const std::string& bad :
+         {url, std::string("http://127.0.0.1:9/"), std::string("file:///etc/passwd"), std::string()}) {
         responses.clear();
         get(bad, keep());
         EXPECT_TRUE(responses.empty());
