@@ -9,9 +9,9 @@
 #include "core/resource/GetResourcePath.h"
 #include "core/utils/CookieStore.h"
 #include "platform/device/Device.h"
+#include "platform/display/Window.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
-#include "platform/display/Window.h"
 #include "platform/text/Fonts.h"
 #include "velmor/Config.h"
 #include "velmor/GameLayer.h"
@@ -33,7 +33,7 @@ Velmor::Velmor(Window& window, std::string_view gatewayBase)
     : window_(window), facade_(std::make_unique<Facade_ANDROID>(gatewayBase)) {
     listen(Loop::current(), UNCAUGHT_ERROR, &Velmor::logError);
     CookieStore::init(Config::PLATFORM);
-    fonts::loadDeviceFont(GetResourcePath::shipped(std::string(Config::FONT_PATH) + "/device.ttc"));
+    fonts::loadDeviceFont(GetResourcePath::shipped(fmt::format("{}/device.ttc", Config::FONT_PATH)));
 
     listen(window, Window::RESIZE, &Velmor::fit);
     listen(window, Window::ACTIVATE, &Velmor::activate);
@@ -76,8 +76,9 @@ void Velmor::deactivate() {
 
 void Velmor::logError(const UncaughtError& error) {
     const auto role = playerRole();
-    const std::string report = fmt::format("roleID:{}    errorID:0      name:{}     message:{}   stacktrace:",
-                                           role ? role->Rid : 0, error.name, error.message);
+    const std::string report =
+        fmt::format("roleID:{}    errorID:0      name:{}     message:{}   stacktrace:", role ? role->Rid : 0,
+                    error.name, error.message);
     trace(report);
     FileUtil::tryWriting([&] { FileUtil::writeString(FileDirectory::errorLog(), report); });
 }

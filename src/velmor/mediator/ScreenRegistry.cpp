@@ -5,6 +5,7 @@
 #include "component/GPopup.h"
 #include "component/GScreen.h"
 #include "platform/controls/ScreenNavigator.h"
+#include "platform/loop/Diagnostics.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
 #include "velmor/GameLayer.h"
@@ -56,6 +57,7 @@ void ScreenRegistry::build(std::string_view name, const Row& row, const void* ar
     }
     if (auto* keeper = dynamic_cast<BackRouteHolder*>(view.get())) keeper->setCloseData(backRoute);
     Facade::current().registerMediator(row.makeMediator(name, view));
+    trace("opened " + view->name());
 }
 
 void ScreenRegistry::makeRoomFor(std::string_view screenName) {

@@ -1,5 +1,7 @@
 #include "velmor/module/buffSkill/BuffSkill.h"
 
+#include <fmt/format.h>
+
 #include "platform/loop/Diagnostics.h"
 #include "velmor/Config.h"
 #include "velmor/module/skill/EffectField.h"
@@ -24,7 +26,7 @@ void resolveAssets(BuffSkillObj& skill) {
     skill.MyEndEffectLoopF = end.loopFrame();
 
     const std::string& icon = skill.configObj->ClassName;
-    if (icon != "0") skill.Icon_URL = std::string(Config::BUFF_ICON_PATH) + "/" + icon + ".png";
+    if (icon != "0") skill.Icon_URL = fmt::format("{}/{}.png", Config::BUFF_ICON_PATH, icon);
 }
 
 }  // namespace

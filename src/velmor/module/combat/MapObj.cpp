@@ -1,11 +1,13 @@
 #include "velmor/module/combat/MapObj.h"
 
+#include <fmt/format.h>
+
 #include "velmor/GameConfig.h"
 
 namespace velmor::model {
 
 MapObj::MapObj(int combatId, int mapId) : id(combatId), mapID(mapId) {
-    const std::string path = std::string(GameConfig::MAP_URL) + "/" + std::to_string(mapId);
+    const std::string path = fmt::format("{}/{}", GameConfig::MAP_URL, mapId);
     MAP_URL = {path + ".atf", path + ".xml"};
 }
 

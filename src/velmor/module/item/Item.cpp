@@ -1,5 +1,7 @@
 #include "velmor/module/item/Item.h"
 
+#include <fmt/format.h>
+
 #include "platform/value/Number.h"
 #include "platform/value/Text.h"
 #include "velmor/Config.h"
@@ -11,7 +13,7 @@ void Item::reset(std::string_view table) {
     definitions_ = byBaseId(rows);
     definitionsByType_.clear();
     for (const auto& item : rows) {
-        item->Thumb_URL = std::string(Config::ITEM_URL) + "/" + item->IconPack + ".png";
+        item->Thumb_URL = fmt::format("{}/{}.png", Config::ITEM_URL, item->IconPack);
         definitionsByType_[item->Type].push_back(item);
         resolveSynthesis(*item);
     }

@@ -1,5 +1,7 @@
 #include "velmor/module/task/Task.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/text/Langage.h"
@@ -68,7 +70,7 @@ void Task::reset(std::string_view table, const Definitions& definitions) {
     removeAll();
     data_->taskDict.clear();
     const auto add = [this](const Ref<TaskObj>& quest) {
-        quest->Thumb_URL = std::string(Config::ITEM_URL) + "/" + quest->Icon + ".png";
+        quest->Thumb_URL = fmt::format("{}/{}.png", Config::ITEM_URL, quest->Icon);
         data_->taskDict[quest->BaseId] = quest;
     };
     try {
