@@ -68,7 +68,7 @@ void addCampaignFeature(Facade&) {
     hub<RouteTable>().add(EnterType::BARRIERFROMATION, enterBarrierFormation);
     hub<RouteTable>().add(EnterType::FORMATION, enterFormation);
 
-    const ReleaseTable::Row formationArt{.atlases = {"embattle"}, .sounds = {"interface2"}};
+    const ReleaseTable::Row formationArt{.atlases = {"embattle"}};
     hub<ReleaseTable>().add(MediatorEvent::BarrierMediator, {.atlases = {"bg_1"}});
     hub<ReleaseTable>().add(MediatorEvent::BarrierFormationMediator, formationArt);
     hub<ReleaseTable>().add(MediatorEvent::FormationMediator, formationArt);

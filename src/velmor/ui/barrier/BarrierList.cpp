@@ -3,19 +3,17 @@
 #include "component/BitmapFontFormatUtil.h"
 #include "component/ButtonTheme.h"
 #include "component/ComponentFactory.h"
-#include "component/GScrollContainer.h"
 #include "component/layout/LRBox.h"
 #include "component/layout/VBox.h"
 #include "core/text/Langage.h"
 #include "platform/tween/Tween.h"
 #include "velmor/Config.h"
-#include "velmor/events/AlertEvent.h"
 #include "velmor/ui/barrier/Barrier.h"
 #include "velmor/ui/base/VelmorListItem.h"
 #include "velmor/ui/base/WindowParts.h"
-#include "velmor/ui/widget/CardConfigThumb.h"
-#include "velmor/ui/widget/ItemConfigThumb.h"
+#include "velmor/ui/widget/DropRow.h"
 #include "velmor/ui/widget/Thumb.h"
+#include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
 namespace {
@@ -32,6 +30,7 @@ constexpr int kTextHelp = 3651;
 constexpr Size kPanelSize{400, 640};
 constexpr double kFrameTop = 40;
 constexpr double kTitleScale = 0.9;
+constexpr double kListHeight = 350;
 constexpr int kRowWidth = 325;
 constexpr int kRowHeight = 88;
 constexpr int kRowGap = 5;
@@ -64,7 +63,8 @@ public:
         const auto namePlate = column->addChild(make<AnchorBox>(0, 0, VAlign::Middle, HAlign::Center));
         plate_ = namePlate->addChild(getImageLoader());
         name_ = namePlate->addChild(getLabel({}, kNameStyle));
-        stamina_ = column->addChild(getLabel({}, kStaminaStyle));
+        // The bitmap font's dark outline would blot out the dark text of a locked row.
+        stamina_ = column->addChild(getTrueTypeLabel({}, kStaminaStyle));
         tries_ = addChild(getLabel({}, "g_font1034_l"), {.right = 10, .bottom = 10});
     }
 
@@ -112,8 +112,7 @@ BarrierList::BarrierList(const Ref<DisplayObject>& title, LevelHandler onSelect)
     addChild(getWindowFrame(kPanelSize.width, kPanelSize.height - kFrameTop))->setY(kFrameTop);
     title->setScale(kTitleScale);
     addChild(title, {.horizontalCenter = 0, .top = 0});
-    const auto showHelp = [this] { raiseAlert(*this, {AlertEvent::HELP, tr(kTextHelp)}); };
-    addChild(getIconButton("help_btn", {"icon_help", "icon_help_2"}, owned(showHelp), {.right = 0, .bottom = 0}));
+    addChild(getHelpButton(kTextHelp), {.right = 0, .bottom = 0});
 }
 
 void BarrierList::onAddedToStage() {
@@ -138,21 +137,13 @@ void BarrierList::setStage(Ref<model::BarrierObj> barrier, Ref<LevelObj> level) 
 
 void BarrierList::addContent() {
     const auto column = addChild(make<VBox>(10, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 10});
-    list_ = column->addChild(getList<LevelObj>(kRowWidth, 350, verticalLayout({.gap = kRowGap})));
+    list_ = column->addChild(getList<LevelObj>(kRowWidth, kListHeight, verticalLayout({.gap = kRowGap})));
     list_->setRowType<BarrierListItem>();
     list_->onSelect(owned(&BarrierList::showLevel));
     column->addChild(getLabel(tr(kTextDrops) + ": ", "g_font1054_l", kRowWidth));
-    column->addChild(createDropRow());
+    drops_ = column->addChild(make<DropRow>());
     column->addChild(createButtons());
     firstShow_ = after(kLevelsDelayMilliseconds, &BarrierList::showLevels);
-}
-
-Ref<Control> BarrierList::createDropRow() {
-    const auto window = getScrollContainer();  // four tiles fit, and a boss may drop more
-    window->setName("drops");
-    window->setSize(319, BaseThumb::kSize);
-    drops_ = window->group().addChild(make<HBox>(5));
-    return window;
 }
 
 Ref<Control> BarrierList::createButtons() {
@@ -174,11 +165,7 @@ void BarrierList::showLevels() {
 }
 
 void BarrierList::showLevel(const Ref<LevelObj>& level) {
-    drops_->removeChildAll();
-    for (const auto& drop : level->AwardItem) {
-        if (drop.card) drops_->addChild(make<CardConfigThumb>(drop.card, false));
-        if (drop.item) drops_->addChild(make<ItemConfigThumb>(drop.item));
-    }
+    drops_->show(level->AwardItem);
 
     const bool isOutOfTries = level->Difficulty == LevelObj::kElite && level->surplusCount <= 0;
     sweep_->setVisible(level->Difficulty == LevelObj::kNormal);

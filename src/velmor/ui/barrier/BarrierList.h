@@ -2,10 +2,12 @@
 
 #include "component/GButton.h"
 #include "component/GList.h"
-#include "component/layout/HBox.h"
+#include "component/layout/AnchorBox.h"
 #include "velmor/module/barrier/BarrierObj.h"
 
 namespace velmor::ui {
+
+class DropRow;
 
 /// The panel with a stage's levels, what the selected one may drop, and the ways into it. It slides in from the right
 /// when it is shown.
@@ -29,7 +31,6 @@ protected:
 
 private:
     void addContent();
-    Ref<Control> createDropRow();
     Ref<Control> createButtons();
     void showLevels();
     void showLevel(const Ref<model::LevelObj>& level);
@@ -40,7 +41,7 @@ private:
     Ref<model::LevelObj> wantedLevel_;
     Subscription firstShow_;
     Ref<GList<model::LevelObj>> list_;
-    Ref<HBox> drops_;
+    Ref<DropRow> drops_;
     Ref<GButton> sweep_;
     Ref<GButton> fight_;
 };

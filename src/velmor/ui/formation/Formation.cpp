@@ -11,6 +11,7 @@
 #include "velmor/ui/formation/SeletctUpgradeCard.h"
 #include "velmor/ui/formation/Sudoku.h"
 #include "velmor/ui/widget/CardThumb.h"
+#include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
 namespace {
@@ -24,8 +25,7 @@ constexpr int kTextHelp = 3642;
 }  // namespace
 
 Formation::Formation() : EmbattlePopup(getImage(kBackground)->width(), 10) {
-    const auto showHelp = [this] { raiseAlert(*this, {AlertEvent::HELP, tr(kTextHelp)}); };
-    addChild(getIconButton("help_btn", {"icon_help", "icon_help_2"}, owned(showHelp), {.right = 5, .bottom = 10}));
+    addChild(getHelpButton(kTextHelp), {.right = 5, .bottom = 10});
 }
 
 void Formation::initData(const FormationArgs& args) {

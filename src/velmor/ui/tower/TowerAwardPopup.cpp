@@ -1,14 +1,11 @@
 #include "velmor/ui/tower/TowerAwardPopup.h"
 
+#include <algorithm>
+
 #include "component/ButtonTheme.h"
 #include "component/ComponentFactory.h"
-#include "component/GScrollContainer.h"
-#include "component/layout/HBox.h"
 #include "core/text/Langage.h"
-#include "velmor/module/card/ConfigCardObj.h"
-#include "velmor/module/item/ConfigItemObj.h"
-#include "velmor/ui/widget/CardConfigThumb.h"
-#include "velmor/ui/widget/ItemConfigThumb.h"
+#include "velmor/ui/widget/DropRow.h"
 
 namespace velmor::ui {
 namespace {
@@ -16,7 +13,14 @@ namespace {
 constexpr int kTextDrops = 3455;
 constexpr int kTextEnter = 3600;
 
-constexpr double kTilesWidth = 319;  // four tiles; further ones scroll in
+std::vector<model::CountItem> withoutRepeats(const std::vector<model::CountItem>& drops) {
+    std::vector<model::CountItem> distinct;
+    for (const auto& drop : drops) {
+        const auto isSame = [&drop](const auto& other) { return other.card == drop.card && other.item == drop.item; };
+        if (std::ranges::none_of(distinct, isSame)) distinct.push_back(drop);
+    }
+    return distinct;
+}
 
 }  // namespace
 
@@ -29,23 +33,9 @@ Ref<DisplayObject> TowerAwardPopup::createBackground() {
 
 void TowerAwardPopup::initContent() {
     content().addChild(getLabel(tr(kTextDrops) + ": ", "g_font1045_l"), {.left = 10, .top = 10});
-    content().addChild(createTiles(), {.left = 10, .top = 40});
+    content().addChild(make<DropRow>(), {.left = 10, .top = 40})->show(withoutRepeats(drops_));
     content().addChild(getButton(tr(kTextEnter), "enter_btn", owned(&TowerAwardPopup::enterLevel), ButtonTheme::buttonB),
                        {.right = 5, .bottom = 10});
-}
-
-Ref<Control> TowerAwardPopup::createTiles() const {
-    const auto window = getScrollContainer();
-    window->setSize(kTilesWidth, BaseThumb::kSize);
-    const auto row = window->group().addChild(make<HBox>(5));
-    const auto addOnce = [&row](const std::string& name, const Ref<BaseThumb>& tile) {
-        if (!row->childByName(name)) row->addChild(tile)->setName(name);
-    };
-    for (const auto& drop : drops_) {
-        if (drop.card) addOnce("card_" + std::to_string(drop.card->BaseId), make<CardConfigThumb>(drop.card, false));
-        if (drop.item) addOnce("item_" + std::to_string(drop.item->BaseId), make<ItemConfigThumb>(drop.item));
-    }
-    return window;
 }
 
 void TowerAwardPopup::enterLevel() {

@@ -17,7 +17,6 @@ protected:
     void initContent() override;
 
 private:
-    Ref<Control> createTiles() const;
     void enterLevel();
 
     std::vector<model::CountItem> drops_;

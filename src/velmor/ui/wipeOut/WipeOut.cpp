@@ -94,7 +94,7 @@ Ref<Control> WipeOut::createRewardList() {
     constexpr double kWidth = 524;
     const auto box = make<AnchorBox>(kWidth, kBodyHeight);
     box->addChild(getScale9Image("scene_shadow_bg", {53, 38, 12, 8}, kWidth, kBodyHeight));
-    rewards_ = box->addChild(getList<SweepReward>(kRowSize.width, 370, verticalLayout({.gap = 10})), kCentered);
+    rewards_ = box->addChild(getList<SweepReward>(kRowSize.width, 370, verticalLayout({.gap = 10, .verticalAlign = VAlign::Middle})), kCentered);
     rewards_->setRowType<WipeOutAwardItem>();
     return box;
 }
