@@ -8,8 +8,6 @@ namespace {
 
 using namespace ui::GrowthEvent;
 
-Value listOf(const std::vector<std::string>& ids) { return Value::list(Value::List(ids.begin(), ids.end())); }
-
 void request(std::string_view method, Value::List arguments, ReplyCallback callback = {}) {
     Notifier::send(WEB_REQUEST,
                    {.protocol = method, .data = std::move(arguments), .callback = std::move(callback), .isLoading = true});
@@ -24,11 +22,11 @@ void CardInfoMediator::onRegister() {
 
 void CardInfoMediator::hearCardGrowth() {
     listen(view(), UPGRADE_CARD, [this](const Devour& devour) {
-        request(Protocol_AMF::devourCard, {devour.cardId, listOf(devour.cardIds)},
+        request(Protocol_AMF::devourCard, {devour.cardId, Value::listOf(devour.cardIds)},
                 onReply(CARD_DEVOURED, view().owned(&View::upgradeFinish)));
     });
     listen(view(), EVOLUTION, [this](const Evolution& evolution) {
-        const Value fodder = evolution.ids ? listOf(*evolution.ids) : Value();
+        const Value fodder = evolution.ids ? Value::listOf(*evolution.ids) : Value();
         request(Protocol_AMF::evolution, {evolution.cardId, fodder, evolution.itemNum},
                 onReply(CARD_EVOLVED, view().owned(&View::evolutionFinish)));
     });

@@ -10,7 +10,7 @@ void CardMediator::onRegister() {
     const auto requestOf = [this](Topic<SpareCards> method) {
         return [this, method](const std::vector<std::string>& ids) {
             send(WEB_REQUEST, {.protocol = method.name,
-                               .data = {Value::list(Value::List(ids.begin(), ids.end()))},
+                               .data = {Value::listOf(ids)},
                                .callback = onReply(method, view().owned(&View::updateCardList)),
                                .isLoading = true});
         };

@@ -20,7 +20,7 @@ protected:
         relay(Bag::LOCK_EQUIP, Protocol_AMF::lockEquipment);
         relay(Bag::UNLOCK_EQUIP, Protocol_AMF::unlockEquipment);
         this->listen(this->view(), Bag::SELL_EQUIP, [](const Bag::Ids& ids) {
-            request(Protocol_AMF::sellEquipment, {Value::list(Value::List(ids.begin(), ids.end()))});
+            request(Protocol_AMF::sellEquipment, {Value::listOf(ids)});
         });
         this->listen(this->view(), Bag::CLEAN_UP, [] { Notifier::send(CLEANUP_EQUIP_LIST); });
         this->addEvent(EQUIPLIST_UPDATE_DATA,

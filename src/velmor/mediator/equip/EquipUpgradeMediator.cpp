@@ -7,7 +7,7 @@ namespace velmor {
 
 void EquipUpgradeMediator::onRegister() {
     listen(view(), View::EQUIP_UPGRADE, [](const ui::PieceUpgrade& upgrade) {
-        const Value ids = Value::list(Value::List(upgrade.ids.begin(), upgrade.ids.end()));
+        const Value ids = Value::listOf(upgrade.ids);
         send(WEB_REQUEST, {.protocol = Protocol_AMF::devourEquipment, .data = {upgrade.equipId, ids}, .isLoading = true});
     });
     addEvent(EQUIP_UPGRADE_FINISH, [this](const model::EquipObjList& fodder) { view().equipUpgradeFinish(fodder); });

@@ -8,21 +8,22 @@
 #include "component/ComponentFactory.h"
 #include "core/text/Langage.h"
 #include "platform/controls/TextInput.h"
+#include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
 namespace {
 
 constexpr int kTextMost = 3077;
+constexpr double kStepWidth = 80;
 
 }  // namespace
 
 CountStepper::CountStepper(std::function<int()> most, Callback<int> onStep)
     : HBox(10, VAlign::Middle), most_(std::move(most)), onStep_(std::move(onStep)) {
-    using ButtonTheme::buttonB;
-    addChild(getButton("-", "rem_btn", owned(&CountStepper::stepDown), buttonB, 80));
+    addChild(getStepButton(Step::down, "rem_btn", owned(&CountStepper::stepDown), kStepWidth));
     field_ = addChild(createField());
-    addChild(getButton("+", "add_btn", owned([this] { normalise(std::int64_t{number()} + 1); }), buttonB, 80));
-    addChild(getButton(tr(kTextMost), "max_btn", owned([this] { normalise(most_()); }), buttonB, 100));
+    addChild(getStepButton(Step::up, "add_btn", owned([this] { normalise(std::int64_t{number()} + 1); }), kStepWidth));
+    addChild(getButton(tr(kTextMost), "max_btn", owned([this] { normalise(most_()); }), ButtonTheme::buttonB, 100));
 }
 
 Ref<TextInput> CountStepper::createField() {

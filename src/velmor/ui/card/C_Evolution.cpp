@@ -95,15 +95,15 @@ Ref<Control> C_Evolution::createRockRow() {
     rockCount_ = box->addChild(getLabel({}, "g_font1030_l"), {.horizontalCenter = 42, .verticalCenter = 0});
     rockCount_->setName("rocks");
 
-    const auto addButton = [&](std::string label, std::string name, double w, auto press) {
-        row->addChild(getButton(std::move(label), std::move(name), owned(press), ButtonTheme::buttonB, w));
-    };
-    addButton("-", "luckySub_btn", kStepButtonWidth, [this] {
+    const auto takeBack = [this] {
         rocks_->remove();
         showRocks();
-    });
-    addButton("+", "luckyAdd_btn", kStepButtonWidth, [this] { showRocks(rocks_->add(rocksOwned())); });
-    addButton(tr(kTextMost), "luckyMax_btn", kButtonWidth, [this] { showRocks(rocks_->addMost(rocksOwned())); });
+    };
+    const auto add = [this] { showRocks(rocks_->add(rocksOwned())); };
+    const auto addMost = [this] { showRocks(rocks_->addMost(rocksOwned())); };
+    row->addChild(getStepButton(Step::down, "luckySub_btn", owned(takeBack), kStepButtonWidth));
+    row->addChild(getStepButton(Step::up, "luckyAdd_btn", owned(add), kStepButtonWidth));
+    row->addChild(getButton(tr(kTextMost), "luckyMax_btn", owned(addMost), ButtonTheme::buttonB));
     return row;
 }
 

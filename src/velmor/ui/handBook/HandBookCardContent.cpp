@@ -62,7 +62,7 @@ HandBookCardContent::HandBookCardContent(const Ref<ConfigCardObj>& definition) :
     row->addChild(createFacts(definition));
     row->addChild(getParagraph(tr(definition->Desc), "g_font1069_c", 370, 5));
     addChild(getButton({}, "back_btn", owned([this] { dispatch(SHOW_HAND_BOOK_LIST); }), ButtonTheme::buttonB,
-                       kBackSize, kBackSize, {.left = -168, .top = 8}, getImage("icon_arrows")));
+                       kBackSize, kBackSize, {.left = -kBackSize, .top = 30}, getImage("icon_arrows")));
 }
 
 }  // namespace velmor::ui

@@ -5,6 +5,7 @@
 #include "component/layout/MBox.h"
 #include "velmor/ui/base/WindowParts.h"
 #include "velmor/ui/widget/CardAvatar.h"
+#include "velmor/utils/TouchUtil.h"
 
 namespace velmor::ui {
 namespace {
@@ -50,10 +51,8 @@ Ref<Control> HandBookList::createBlock(int first) {
     const auto block = make<MBox>(2, 60, 20, CardAvatar::kWidth, CardAvatar::kHeight);
     for (int i = first; i < std::min(first + kBlockSize, count()); ++i) {
         const auto& definition = definitions_[static_cast<std::size_t>(i)];
-        CardAvatar& face = *block->addChild(make<CardAvatar>(definition));
-        face.listen(face, TOUCH, [this, definition](const Touch& touch) {
-            if (touch.phase == TouchPhase::Ended) dispatch(SHOW_CARD_CONTENT, definition);
-        });
+        const auto face = block->addChild(make<CardAvatar>(definition));
+        onTouchEnd(*face, owned([this, definition] { dispatch(SHOW_CARD_CONTENT, definition); }));
     }
     return block;
 }

@@ -32,8 +32,9 @@ constexpr int kTextGold = 7480;
 constexpr double kSpeechMilliseconds = 5000;
 constexpr Size kBagBoxSize{520, 470};
 constexpr Size kSmithRowSize{865, 150};
-/// The middle of the left half, from the middle of the screen.
+/// The middles of the two halves, from the middle of the screen. The bag leaves room for a piece's menu on a phone.
 constexpr double kLeftColumn = -280;
+constexpr double kRightColumn = 194;
 
 bool isPresent(const Smith& smith) { return smith.IsLock != 0; }
 bool mustBeCalled(const Smith& smith) { return smith.Money > 0 && !isPresent(smith); }
@@ -109,7 +110,7 @@ void Smithy::addSpeech() {
 }
 
 void Smithy::addBag() {
-    const auto box = addChild(make<AnchorBox>(kBagBoxSize.width, kBagBoxSize.height), {.horizontalCenter = 205, .top = 18});
+    const auto box = addChild(make<AnchorBox>(kBagBoxSize.width, kBagBoxSize.height), {.horizontalCenter = kRightColumn, .top = 18});
     box->addChild(getWindowFrame(kBagBoxSize.width, kBagBoxSize.height));
     bag_ = box->addChild(make<EquipList>(args_.role, args_.pieces, 430, 400), {.horizontalCenter = 0, .top = 44});
     box->addChild(getButton({}, "close_btn", owned(&GScreen::remove), ButtonTheme::buttonE), {.right = -12, .top = -16});

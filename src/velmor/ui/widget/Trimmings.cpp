@@ -1,5 +1,6 @@
 #include "velmor/ui/widget/Trimmings.h"
 
+#include "component/ButtonTheme.h"
 #include "component/ComponentFactory.h"
 #include "core/text/Langage.h"
 #include "platform/controls/Check.h"
@@ -28,6 +29,13 @@ Ref<DisplayObject> getRule(double w) {
 Ref<Control> getHelpButton(int textId) {
     const auto button = getIconButton("help_btn", {"icon_help", "icon_help_2"}, {}, {.right = -10, .bottom = -14});
     button->onTrigger(button->owned([textId](GButton& self) { raiseAlert(self, {AlertEvent::HELP, tr(textId)}); }));
+    return button;
+}
+
+Ref<Control> getStepButton(Step step, std::string name, Callback<> onPress, double w) {
+    const auto button = getButton({}, std::move(name), {}, ButtonTheme::buttonB, w);
+    button->setIcon(getImage(step == Step::up ? "icon_step_up" : "icon_step_down"));
+    button->onTrigger(button->owned([onPress = std::move(onPress)] { onPress(); }));
     return button;
 }
 
