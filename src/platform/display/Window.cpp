@@ -10,6 +10,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/value/Number.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Wherever DISPLAY is set, SDL looks for the session bus, whose library keeps a block that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace platform {
 namespace {
 
