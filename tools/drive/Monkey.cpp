@@ -26,8 +26,11 @@ constexpr std::string_view kWaysToHall[] = {"*/close_btn", "*/ok_btn",        "*
                                             "*/login_btn", "*/enterGame_btn", "*/register_btn"};
 
 /// A fight lies several touches deep, and a logout throws away all that is open.
-constexpr std::pair<std::string_view, double> kLeanings[] = {
-    {"*/combat_btn", 20}, {"PlayMediator/*_btn", 5}, {"*/barrier/btn", 5}, {"*/logout_btn", 0.05}, {"*/channelYes_btn", 0.3}};
+constexpr std::pair<std::string_view, double> kLeanings[] = {{"*/combat_btn", 20},
+                                                             {"PlayMediator/*_btn", 5},
+                                                             {"*/barrier/btn", 5},
+                                                             {"*/logout_btn", 0.05},
+                                                             {"*/channelYes_btn", 0.3}};
 
 constexpr std::string_view kTexts[] = {
     "hello",
@@ -102,6 +105,7 @@ Monkey::Monkey(Session& session, std::ostream& journal, int seed, bool hasFaults
 
 void Monkey::logIn() {
     play("account veteran");
+    play("timed events");
     play(fmt::format("clock 2026-01-{:02} {:02}:{:02}", random_.between(5, 11), random_.between(0, 23),
                      random_.between(0, 59)));
     play("allow missing glyph *");

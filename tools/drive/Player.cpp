@@ -79,6 +79,7 @@ void Player::play(const Step& step) {
         {"clock", &Player::clock},
         {"account", &Player::account},
         {"fail payment", &Player::failPayment},
+        {"timed events", &Player::timedEvents},
         {"window", &Player::window},
         {"server", &Player::server},
         {"allow", &Player::allow},
@@ -213,6 +214,10 @@ void Player::restart(Words&) {
 void Player::account(Words& words) {
     session_.clientOptions().account = words.text("the account");
     if (session_.isRunning()) session_.client().channel().setAccount(session_.clientOptions().account);
+}
+
+void Player::timedEvents(Words&) {
+    session_.enableTimedEvents();
 }
 
 void Player::failPayment(Words&) {

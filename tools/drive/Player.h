@@ -39,6 +39,7 @@ private:
     void restart(Words& words);
     void account(Words& words);
     void failPayment(Words& words);
+    void timedEvents(Words& words);
     void window(Words& words);
     void server(Words& words);
     void allow(Words& words);

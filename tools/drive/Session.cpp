@@ -16,6 +16,8 @@
 #include "platform/net/Network.h"
 #include "platform/net/RemotingConnection.h"
 #include "platform/storage/Files.h"
+#include "velmor/module/staticData/EveryDayAcListObj.h"
+#include "velmor/module/staticData/StaticData.h"
 
 namespace drive {
 namespace {
@@ -32,6 +34,12 @@ std::string makeStorageFolder() {
     std::string path = std::filesystem::temp_directory_path() / "velmor-drive-XXXXXX";
     if (!::mkdtemp(path.data())) throw Failure("cannot make " + path);
     return path;
+}
+
+void closeTimedEvents() {
+    using velmor::model::StaticData;
+    if (!Facade::current().retrieveProxy(StaticData::NAME)) return;  // the client is still starting
+    for (const auto& event : Notifier::proxy<StaticData>().getEveryDayAcList()) event->Date.clear();
 }
 
 }  // namespace
@@ -84,6 +92,7 @@ void Session::frame() {
     Loop& loop = client().loop();
     if (loop.isQuitting()) throw Failure("the client has quit");
     awaitTransfers();
+    if (!hasTimedEvents_) closeTimedEvents();
     loop.step();
     if (server_) collectFromServer();
     if (!options_.client.window.headless) {

@@ -40,6 +40,9 @@ public:
     void allow(std::string pattern) { allowed_.push_back(std::move(pattern)); }
     /// For what has gone wrong outside a frame, as in drawing a shot or ending the client.
     void throwFaults();
+    /// Until then no timed event ever opens, so that its invitation covers no journey that is about something else.
+    /// Counts from the client's next start.
+    void enableTimedEvents() { hasTimedEvents_ = true; }
 
     /// Runs one frame, once all that is on its way to the client has arrived.
     void frame();
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Client> client_;
     CallLog calls_;
     std::size_t callsCollected_ = 0;
+    bool hasTimedEvents_ = false;
     std::vector<std::string> allowed_;
     std::vector<std::string> faults_;
 };

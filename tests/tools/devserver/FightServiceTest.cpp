@@ -1,4 +1,5 @@
 #include "devserver/Backend.h"
+#include "devserver/fight/Fighter.h"
 #include "devserver/role/Population.h"
 #include "support/GameTest.h"
 
@@ -16,7 +17,9 @@ protected:
     FightServiceTest() { logIn(); }
 
     void logIn() { backend.call("user.login", {"veteran", "QN", devserver::Role::kVeteranId}); }
-    Value wave(int level = kLevel, int helper = 0, int seat = 0) { return backend.call("pk.barrier", {level, helper, seat}).data; }
+    Value wave(int level = kLevel, int helper = 0, int seat = 0) {
+        return backend.call("pk.barrier", {level, helper, seat}).data;
+    }
     int resultOf(std::string_view method, const Value::List& args) { return backend.call(method, args).result; }
 
     static Value fighterOn(const Value& reply, int seat) {
@@ -24,6 +27,18 @@ protected:
             if (entry["Position"] == seat) return entry;
         }
         return {};
+    }
+
+    /// Of the player's side, at the end of a wave.
+    static double healthShareLeft(const Value& reply) {
+        double left = 0;
+        double full = 0;
+        for (const Value& entry : reply["cardList"].items()) {
+            if (entry["Position"].asInt() > devserver::kSeatsASide) continue;
+            left += entry["EndHP"].asNumber();
+            full += entry["TotalHP"].asNumber();
+        }
+        return left / full;
     }
 
     devserver::Backend backend{{.assetsFolder = sampleAssetsFolder(), .clock = make<VirtualClock>()}};
@@ -67,12 +82,21 @@ TEST_F(FightServiceTest, OnlyTheFallenAreRevivedAndOnTheSeatTheyLieOn) {
     EXPECT_EQ(fighterOn(wave(), 7)["InitHP"], fallen["TotalHP"]);
 }
 
-TEST_F(FightServiceTest, EveryStarterWinsTheFirstLevel) {
+// The tutorial has no way on from a defeat, so a narrow win is not enough.
+TEST_F(FightServiceTest, EveryStarterWinsTheFirstLevelWithHealthToSpare) {
+    constexpr int kFirstLevel = 1101;
+    constexpr int kTries = 3;
     for (const int starter : devserver::kStarterCards) {
-        const std::string name = "new" + std::to_string(starter);
-        const Value created = backend.call("user.create", {name, "QN", name, starter, 1, 1, "22"}).data;
-        ASSERT_EQ(resultOf("user.login", {name, "QN", created["rid"]}), 0);
-        for (int waves = 0; waves < 10; ++waves) EXPECT_EQ(wave(1101)["winTeam"], 1) << starter;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const std::string name = std::to_string(starter) + "_" + std::to_string(attempt);
+            const Value created = backend.call("user.create", {name, "QN", name, starter, 1, 1, "22"}).data;
+            ASSERT_EQ(resultOf("user.login", {name, "QN", created["rid"]}), 0);
+            for (Value reply; !reply.has("box");) {
+                reply = wave(kFirstLevel);
+                ASSERT_EQ(reply["winTeam"], 1) << name;
+                EXPECT_GT(healthShareLeft(reply), 0.4) << name;
+            }
+        }
     }
 }
 

@@ -76,17 +76,18 @@ TEST_F(RoleLoginTest, TheReplyFillsEveryModel) {
 
 TEST_F(RoleLoginTest, ClearsAndClaimsReachTheModelsWithTheNextReply) {
     const auto& floated = record(ROLE_UPDATE_STAMINA);
+    const auto& refusals = record(ALERT_SHOW_VIEW);  // the login's invitation to an event has passed
     server.control("clear 1701 1702 1703");
     request(Protocol_AMF::taskFinish, {141});
     EXPECT_TRUE(campaign.getGeneralBarrierList().at(6)->IsPass);
     EXPECT_EQ(quests.taskDict.at(141)->State.get(), TaskObj::CLOSE);
     EXPECT_EQ(quests.taskDict.at(152)->Num.get(), 21);
     EXPECT_EQ(floated, std::vector{10});
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(refusals.empty());
 
     // Claimed already, not finished, and behind an unclaimed link.
     for (const int quest : {141, 143, 102}) request(Protocol_AMF::taskFinish, {quest});
-    EXPECT_EQ(alerts.size(), 3u);
+    EXPECT_EQ(refusals.size(), 3u);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(TaskTest, GoodsAddToTheAwardTextAndCurrenciesReplaceIt) {
     const auto name = [](int item) { return "【" + tr(allDefinitions().items->at(item)->Name) + "】"; };
 
     const auto mixed = awardOf("0,100,0,0,0,21103|1,10006|2|10011|3");
-    EXPECT_EQ(mixed->Award, "100" + tr(7480) + name(10006) + "X2," + name(10011) + "X3");
+    EXPECT_EQ(mixed->Award, "100 " + tr(7480) + name(10006) + "X2," + name(10011) + "X3");
     EXPECT_EQ(mixed->AwardObj.item->BaseId, 10011);
     EXPECT_EQ(awardOf("5,100,0,0,0,0,10006|2")->Award, "5" + tr(7483));
     EXPECT_EQ(awardOf("0,0,30,0,0,21103|1,0")->AwardObj.card->BaseId, 21103);

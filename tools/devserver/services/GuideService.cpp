@@ -18,8 +18,9 @@ Value recordStep(Call& call) {
 
 void skipTutorialIfTold(Role& role) {
     Call& call = role.call();
-    if (call.world("skipTutorial").isTrue())
+    if (call.world("skipTutorial").isTrue()) {
         role.set("GuideNum", static_cast<int>(call.tables()["guide"].rows().size()));
+    }
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ void enterGoldActivity() {
 }
 
 void onVipGift(const Value& reply) {
-    if (const auto gift = Notifier::proxy<model::Gift>().getGiftObj(reply["giftId"].asInt()))
-        floatStamina(gift->Stamina);
+    const auto gift = Notifier::proxy<model::Gift>().getGiftObj(reply["giftId"].asInt());
+    if (gift) floatStamina(gift->Stamina);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/text/Langage.h"
 #include "platform/value/Text.h"
@@ -46,11 +47,17 @@ void appendGoods(TaskObj& quest, const std::vector<CountItem>& list) {
     }
 }
 
+/// A name in Latin letters is set off from its number; other scripts need no blank.
+std::string amountText(int amount, const std::string& name) {
+    const bool isLatin = !name.empty() && std::isalpha(static_cast<unsigned char>(name.front()));
+    return std::to_string(amount) + (isLatin ? " " : "") + name;
+}
+
 /// Goods are added to the wording so far, but each currency replaces it.
 void describeAward(TaskObj& quest, const Definitions& definitions) {
     const auto showCurrency = [&](int amount, int nameText, std::optional<int> thumbnail) {
         if (amount == 0) return;
-        quest.Award = std::to_string(amount) + tr(nameText);
+        quest.Award = amountText(amount, tr(nameText));
         if (thumbnail) quest.AwardObj = {.item = lookUp(*definitions.items, *thumbnail)};
     };
     quest.Award.clear();

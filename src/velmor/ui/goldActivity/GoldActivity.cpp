@@ -51,8 +51,9 @@ void GoldActivity::initContent() {
     const auto column = content().addChild(make<VBox>(isVip ? 10 : 15, HAlign::Center), kCentered);
     column->addChild(getImage("goldActivity_gold"));
     column->addChild(createProgress());
-    if (isVip)
+    if (isVip) {
         column->addChild(getLabel(tr(kTextVipPulls, fmt::format("VIP{}", vip.BaseId), vip.TreeNum), "g_font1007_l"));
+    }
     pullButton_ = column->addChild(createPullButton());
     pullButton_->setMetrics({.gap = 3});  // in place of the theme's, which it got on reaching the stage
 

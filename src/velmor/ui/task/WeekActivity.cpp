@@ -17,6 +17,8 @@ constexpr int kTextDay = 3431;
 
 constexpr int kDays = 7;
 constexpr double kListWidth = 608;
+/// Keeps the first row clear of the title.
+constexpr double kListTopPadding = 22;
 
 class WeekActivityItem : public QuestItem {
 public:
@@ -57,6 +59,7 @@ void WeekActivity::initContent() {
     addDayButtons();
     content().addChild(getScale9Image("pageGap", {0, 3, 34, 7}, 0, height));
     list_ = content().addChild(make<VelmorList<model::TaskObj>>(kListWidth, height));
+    list_->list().setLayout(TiledRowsLayout{.verticalGap = 5, .padding = {.top = kListTopPadding}});
     list_->list().setRowType<WeekActivityItem>();
     chooseDay(*days_.group()[today_ - 1]);
 }
