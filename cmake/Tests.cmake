@@ -7,6 +7,8 @@ if(VELMOR_CHECKED)
   list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
   add_executable(velmor-tests ${test_sources})
   target_include_directories(velmor-tests PRIVATE tests)
+  set_source_files_properties(tests/velmor/facade/WiringTest.cpp
+    PROPERTIES COMPILE_DEFINITIONS VELMOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(velmor-tests PRIVATE velmor_drive velmor_pack GTest::gmock_main)
   target_precompile_headers(velmor-tests PRIVATE ${VELMOR_PRECOMPILED_HEADERS} <gtest/gtest.h>)
   add_dependencies(velmor-tests assets)
