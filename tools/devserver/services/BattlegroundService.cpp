@@ -31,8 +31,9 @@ Value entryOf(int type, const Value& id) {
 Value treasureStageFor(const Role& role) {
     Value id;
     for (const Value& level : role.call().tables()["barrier"].rows()) {
-        if (level["Difficulty"] == kTreasureDifficulty && (id.isNone() || level["Level"].asInt() <= role.level()))
+        if (level["Difficulty"] == kTreasureDifficulty && (id.isNone() || level["Level"].asInt() <= role.level())) {
             id = level["BaseId"];
+        }
     }
     return id;
 }
@@ -40,8 +41,9 @@ Value treasureStageFor(const Role& role) {
 Value deal(const Role& role) {
     Value::List entries;
     for (const int id : rivalsNearestTo(role.call(), role.level() * 0.8)) {
-        if (entries.size() < kRivalsDealt && Role(role.call(), id)["Camp"] != role["Camp"])
+        if (entries.size() < kRivalsDealt && Role(role.call(), id)["Camp"] != role["Camp"]) {
             entries.push_back(entryOf(kPlayerEntry, id));
+        }
     }
     entries.insert(entries.begin() + kStageIndex, entryOf(kStageEntry, treasureStageFor(role)));
     return Value::list(entries);
@@ -69,8 +71,9 @@ Value& warOf(const Role& role) {
 Value& scores(Call& call) {
     Value& scores = call.world("campScores");
     const int today = Role::dayNumber(call.now());
-    if (scores["day"] != today)
+    if (scores["day"] != today) {
         scores = Value::map({{"day", today}, {"1", 900 + today % 7 * 60}, {"2", 900 + today % 5 * 90}});
+    }
     return scores;
 }
 
@@ -80,8 +83,9 @@ Value getInfo(Call& call) {
     Value list = Value::list();
     for (Value entry : warOf(role)["entries"].items()) {
         if (entry["Type"] == kPlayerEntry) {
-            for (const auto& [field, value] : Role(call, entry["Id"].asInt()).profile().entries())
+            for (const auto& [field, value] : Role(call, entry["Id"].asInt()).profile().entries()) {
                 entry.set(field, value);
+            }
         }
         list.push(entry);
     }

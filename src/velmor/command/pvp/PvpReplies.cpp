@@ -58,8 +58,9 @@ model::ArenaState getArenaData(RoleObj& player, const Value& reply) {
     const Value& info = reply["challengeInfo"];
     model::ArenaState arena{.Ranking = info["Ranking"].asInt(),
                             .CoolTime = secondsUntil(info["CoolTime"].asInt()) * player.ArenaNOCD};
-    for (const auto& [rid, fields] : reply["challengeList"].entries())
+    for (const auto& [rid, fields] : reply["challengeList"].entries()) {
         arena.challengeList.push_back(roleOf(parseInt(rid), fields));
+    }
     if (const auto award = model::lookUp(staticData().getRaceDict(), arena.Ranking)) {
         const double level = player.Level;
         arena.awardGold = toInt(award->BaseGold + level * award->GrowGold);

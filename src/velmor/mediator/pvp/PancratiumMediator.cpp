@@ -3,6 +3,7 @@
 #include "velmor/events/EnterType.h"
 #include "velmor/events/NetEvent.h"
 #include "velmor/events/PvpEvent.h"
+#include "velmor/mediator/pvp/HonourRequest.h"
 
 namespace velmor {
 
@@ -12,10 +13,7 @@ void PancratiumMediator::onRegister() {
     });
     listen(view(), View::GET_HONOUR, [this](int type) {
         const auto show = owned([this](const model::HonourUpdate& left) { view().updateHonour(left); });
-        send(WEB_REQUEST, {.protocol = Protocol_AMF::getHonour,
-                           .data = {type},
-                           .callback = onReply(HONOUR_COLLECTED, show),
-                           .isLoading = true});
+        send(WEB_REQUEST, honourRequest(type, show));
     });
     listen(view(), View::EXIT_ABATTOIR,
            [] { send(WEB_REQUEST, {.protocol = Protocol_AMF::exitAbattoir, .isLoading = true}); });

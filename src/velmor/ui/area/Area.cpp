@@ -129,7 +129,7 @@ Ref<Control> getSeatGrid(Seats seats, int playerId) {
 Ref<Control> getSeatList(Seats seats, int playerId) {
     std::vector<Ref<DomainSeat>> rows;
     for (const DomainSeat& seat : seats) rows.push_back(make<DomainSeat>(seat));
-    const auto list = make<VelmorList<DomainSeat>>(kContentSize.width, kContentSize.height);
+    const auto list = make<VelmorList<DomainSeat>>(kRowSize.width, kContentSize.height);
     list->list().setRowType<StrongAreaItem>(playerId);
     list->setDataProvider(std::move(rows));
     return list;

@@ -73,7 +73,7 @@ private:
         if (place > kLastPlaceInDigits) {
             line->addChild(getLabel(std::to_string(place), "g_font1007_l"));
         } else {
-            line->addChild(make<NumberHUi>("number_blue_", std::to_string(place)));
+            line->addChild(make<NumberHUi>("number_blue_", std::to_string(place), kDigitGap));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/base/VelmorCircleMenu.h"
 #include "velmor/ui/chat/ChatItem.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 #include "velmor/ui/widget/StyledInput.h"
 #include "velmor/ui/widget/TabRow.h"
 
@@ -38,6 +39,17 @@ constexpr double kListHeight = 325;
 constexpr double kRowHeight = 100;
 constexpr double kRowGap = 6;
 
+Ref<AnchorBox> createReceiverLabel() {
+    constexpr double kRoom = kPublicInputWidth - kPrivateInputWidth - kInputGap;
+    const auto& target = ChatList::privateObj;
+    const auto box = make<AnchorBox>(kRoom, kInputHeight);
+    const auto label = box->addChild(getTrueTypeLabel({}, "g_font1022_l"), {.right = 0, .verticalCenter = 0});
+    label->setHtml(false);
+    label->setText(target ? target->nickName + ": " : tr(kTextNoTarget));
+    shrinkToFit(*label, kRoom);
+    return box;
+}
+
 }  // namespace
 
 ChatList::ChatList(int playerRid, Ref<model::ChatVO> chatVO, double w, double h)
@@ -52,7 +64,8 @@ ChatList::ChatList(int playerRid, Ref<model::ChatVO> chatVO, double w, double h)
 }
 
 void ChatList::addTabs() {
-    tabs_ = addChild(make<TabRow>(4, ButtonTheme::buttonG, kTabSize, owned(&ChatList::showTab)), {.left = kInset, .top = 0});
+    tabs_ = addChild(make<TabRow>(4, ButtonTheme::buttonG, kTabSize, owned(&ChatList::showTab)),
+                     {.left = kInset, .top = 0});
     tabs_->addTab(tr(kTextWorld), "world_btn");
     tabs_->addTab(tr(kTextGlobal), "global_btn");
     tabs_->addTab(tr(kTextPrivate), "private_btn");
@@ -82,14 +95,10 @@ void ChatList::showLines() {
 void ChatList::fillInputRow() {
     inputRow_->removeChildAll();
     const bool isPrivate = lastChatTab == ChatTab::private_;
-    if (isPrivate) {
-        const std::string receiver = privateObj ? privateObj->nickName + ": " : tr(kTextNoTarget);
-        const double room = kPublicInputWidth - kPrivateInputWidth - kInputGap;
-        inputRow_->addChild(getTrueTypeLabel(receiver, "g_font1022_r", room))->setHtml(false);
-    }
+    if (isPrivate) inputRow_->addChild(createReceiverLabel());
     input_ = inputRow_->addChild(createInput(isPrivate ? kPrivateInputWidth : kPublicInputWidth));
-    inputRow_->addChild(
-        getButton(tr(kTextSend), "send_btn", owned(&ChatList::sendLine), ButtonTheme::buttonB, kSendWidth, kInputHeight));
+    inputRow_->addChild(getButton(tr(kTextSend), "send_btn", owned(&ChatList::sendLine), ButtonTheme::buttonB,
+                                  kSendWidth, kInputHeight));
 }
 
 Ref<TextInput> ChatList::createInput(double w) {

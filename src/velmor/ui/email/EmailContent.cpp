@@ -9,6 +9,7 @@
 #include "velmor/ui/base/VelmorListItem.h"
 #include "velmor/ui/email/Email.h"
 #include "velmor/ui/widget/BaseThumb.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 #include "velmor/ui/widget/ThumbGroupItem.h"
 
 namespace velmor::ui {
@@ -21,6 +22,7 @@ constexpr int kTextDeleteUnclaimed = 3433;
 
 constexpr Size kRowSize{386, 62};
 constexpr double kRowGap = 3;
+constexpr double kRowTitleRoom = 320;
 constexpr Size kReaderSize{317, 380};
 constexpr double kReaderInset = 15;
 constexpr double kTextWidth = 286;
@@ -38,6 +40,7 @@ private:
     void drawItem(const Ref<model::EmailObj>& mail) override {
         unread_->setVisible(mail->Flag == model::EmailObj::kUnread);
         title_->setText(mail->Title);
+        shrinkToFit(*title_, kRowTitleRoom);
     }
 
     Ref<GImage> unread_;
@@ -66,8 +69,9 @@ void EmailContent::addReader() {
     const auto reader = addChild(make<AnchorBox>(kReaderSize.width, kReaderSize.height), {.right = 0, .top = 0});
     reader->setName("reader");
     reader->addChild(getScale9Image("scene_shadow_bg", {53, 38, 12, 8}, kReaderSize.width, kReaderSize.height));
-    title_ = reader->addChild(getTrueTypeLabel({}, "g_font1033_c", kTextWidth), {.left = kReaderInset, .top = 10});
-    body_ = reader->addChild(getScrollText({}, "g_font1012_l", kTextWidth, kBodyHeight), {.left = kReaderInset, .top = 42});
+    title_ = reader->addChild(getTrueTypeLabel({}, "g_font1033_c"), {.horizontalCenter = 0, .top = 10});
+    body_ =
+        reader->addChild(getScrollText({}, "g_font1012_l", kTextWidth, kBodyHeight), {.left = kReaderInset, .top = 42});
     body_->setHtml(true);
 
     attachments_ = getList<model::CountItem>(kTextWidth, BaseThumb::kSize,
@@ -84,8 +88,9 @@ void EmailContent::addReader() {
 void EmailContent::addButtons() {
     const auto row = addChild(make<AnchorBox>(kReaderSize.width, kButtonHeight), {.right = 0, .bottom = 0});
     const auto claim = owned([this] { bubble(Email::ASK_GET_ANNEX, chosen_->Id); });
-    deleteButton_ = row->addChild(getButton(tr(kTextDelete), "del_btn", owned(&EmailContent::askToDelete), ButtonTheme::buttonB),
-                                  {.left = kReaderInset, .top = 0});
+    deleteButton_ =
+        row->addChild(getButton(tr(kTextDelete), "del_btn", owned(&EmailContent::askToDelete), ButtonTheme::buttonB),
+                      {.left = kReaderInset, .top = 0});
     claimButton_ = row->addChild(getButton(tr(kTextClaim), "get_btn", claim, ButtonTheme::buttonK),
                                  {.right = kReaderInset, .top = 0});
 }
@@ -103,6 +108,7 @@ void EmailContent::choose(const Ref<model::EmailObj>& mail) {
 void EmailContent::read(Ref<model::EmailObj> mail) {
     chosen_ = std::move(mail);
     title_->setText(chosen_ ? chosen_->Title : "");
+    shrinkToFit(*title_, kTextWidth);
     body_->setText(chosen_ ? chosen_->Content : "");
     sender_->setText(chosen_ ? chosen_->Name : "");
     date_->setText(chosen_ ? DateUtil::getGreenwichDateTime(chosen_->Time * 1000.0) : "");

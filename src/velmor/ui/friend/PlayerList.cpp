@@ -3,11 +3,14 @@
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
 #include "velmor/ui/widget/RoleThumb.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 
 namespace velmor::ui {
 namespace {
 
 constexpr double kTextLeft = 104;
+/// Up to the gift marker of a friend's tile, which is the narrowest row.
+constexpr double kNameRoom = 176;
 
 }  // namespace
 
@@ -24,11 +27,13 @@ PlayerItem::PlayerItem(double w, bool opensCard) : VelmorListItem(w, kHeight) {
 void PlayerItem::drawItem(const Ref<model::FriendObj>& player) {
     captain_->setRoleObj(player);
     name_->setText(player->Name);
+    shrinkToFit(*name_, kNameRoom);
     combat_->setText(std::to_string(player->Combat));
 }
 
 Ref<GButton> PlayerItem::createButton(int textId, std::string name, EventType<int> event) {
-    return getButton(tr(textId), std::move(name), owned([this, event] { bubble(event, data()->Rid); }), ButtonTheme::buttonB);
+    return getButton(tr(textId), std::move(name), owned([this, event] { bubble(event, data()->Rid); }),
+                     ButtonTheme::buttonB);
 }
 
 void PlayerList::removePlayer(int rid) {

@@ -9,7 +9,7 @@ namespace velmor::ui {
 namespace {
 
 constexpr Size kBoxSize{180, 50};
-constexpr Rect kWindow{17, 5, 170, 40};
+constexpr Rect kWindow{17, 5, 157, 40};  ///< Ends inside the frame.
 constexpr double kEntryY = 40;
 constexpr double kRestY = 5;
 constexpr double kExitY = -30;

@@ -14,6 +14,8 @@ inline constexpr int kTextHonourAMinute = 3197;
 
 inline constexpr char kCaptionStyle[] = "g_font1007_l";
 inline constexpr char kValueStyle[] = "g_font1008_l";
+/// Draws the digit pictures of a place together.
+inline constexpr double kDigitGap = -4;
 inline constexpr double kSecond = 1000;
 
 /// "Caption: value".

@@ -5,6 +5,7 @@
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/pvp/PvpParts.h"
 #include "velmor/ui/widget/NumberHUi.h"
+#include "velmor/ui/widget/ShrinkToFit.h"
 #include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
@@ -27,6 +28,7 @@ constexpr int kTextFirstCamp = 3337;
 
 constexpr char kStyle[] = "g_font1053_l";
 constexpr double kRowHeight = 67;
+constexpr double kNameWidth = 200;
 constexpr double kFooterHeight = 40;
 constexpr int kMedalPlaces = 3;
 
@@ -55,8 +57,10 @@ public:
         const auto place = fields->addChild(make<AnchorBox>(64, kRowHeight));
         flag_ = place->addChild(getImageLoader(), kCentered);
         medal_ = place->addChild(getImageLoader(), {.horizontalCenter = 0, .verticalCenter = -4});
-        digits_ = place->addChild(make<NumberHUi>("number_blue_"), {.horizontalCenter = 0, .verticalCenter = -4});
-        name_ = fields->addChild(getTrueTypeLabel({}, kStyle, 200));
+        digits_ = place->addChild(make<NumberHUi>("number_blue_", "", kDigitGap),
+                                  {.horizontalCenter = 0, .verticalCenter = -4});
+        const auto nameCell = fields->addChild(make<AnchorBox>(kNameWidth, kRowHeight));
+        name_ = nameCell->addChild(getTrueTypeLabel({}, kStyle), {.left = 0, .verticalCenter = 0});
         name_->setHtml(false);
         camp_ = fields->addChild(getLabel({}, kStyle, 110));
         merit_ = fields->addChild(getLabel({}, kStyle));
@@ -71,6 +75,7 @@ private:
         medal_->setSource(hasMedal ? "icon_ranking_" + place : "");
         digits_->setValue(hasMedal ? "" : place);
         name_->setText(row->role->Name);
+        shrinkToFit(*name_, kNameWidth);
         camp_->setText(captioned(kTextCamp, tr(isFirstCamp ? kTextFirstCamp : kTextOtherCamp)));
         merit_->setText(row->merit);
     }
