@@ -12,4 +12,12 @@ void raiseAlert(EventDispatcher& view, const AlertRequest& request) {
     view.bubble(EventType<AlertRequest>{request.kind.name}, request);
 }
 
+void showTip(std::string text) {
+    showAlert({AlertEvent::OPERATING_TIPS, std::move(text)});
+}
+
+void raiseTip(EventDispatcher& view, std::string text) {
+    raiseAlert(view, {AlertEvent::OPERATING_TIPS, std::move(text)});
+}
+
 }  // namespace velmor

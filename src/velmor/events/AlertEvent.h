@@ -65,9 +65,13 @@ struct AlertRequest {
 inline constexpr Topic<AlertRequest> ALERT_SHOW_VIEW{"ALERT_TIPS_SHOW_VIEW"};
 inline constexpr Topic<> ALERT_REMOVE_VIEW{"ALERT_REMOVE_VIEW"};
 
-/// How a model, command or mediator shows an alert: `showAlert({AlertEvent::OPERATING_TIPS, text})`.
+/// How a model, command or mediator shows an alert: `showAlert({AlertEvent::WARNING_TIPS, text})`.
 void showAlert(const AlertRequest& request);
 /// How a view does: the request bubbles to the shell controller under the kind's name.
 void raiseAlert(EventDispatcher& view, const AlertRequest& request);
+
+/// The same two for the commonest kind, `OPERATING_TIPS`.
+void showTip(std::string text);
+void raiseTip(EventDispatcher& view, std::string text);
 
 }  // namespace velmor

@@ -7,13 +7,12 @@ namespace velmor::model {
 namespace {
 
 template <class Definition>
-std::vector<CountItem> readPairs(std::string_view pairs, const Dict<Definition>& dict,
+std::vector<CountItem> readGoods(std::string_view pairs, const Dict<Definition>& dict,
                                  Ref<Definition> CountItem::*kind) {
-    const std::vector<std::string> fields = split(pairs, "|");
     std::vector<CountItem> list;
-    for (std::size_t i = 0; i < fields.size(); i += 2) {
-        CountItem goods{.num = i + 1 < fields.size() ? parseInt(fields[i + 1]) : 0};
-        goods.*kind = lookUp(dict, parseInt(fields[i]));
+    for (const auto [id, count] : readPairs(pairs)) {
+        CountItem goods{.num = count};
+        goods.*kind = lookUp(dict, id);
         if (goods.hasDefinition()) list.push_back(std::move(goods));
     }
     return list;
@@ -21,12 +20,21 @@ std::vector<CountItem> readPairs(std::string_view pairs, const Dict<Definition>&
 
 }  // namespace
 
+std::vector<IdAndCount> readPairs(std::string_view pairs) {
+    const std::vector<std::string> fields = split(pairs, "|");
+    std::vector<IdAndCount> list;
+    for (std::size_t i = 0; i < fields.size(); i += 2) {
+        list.push_back({parseInt(fields[i]), i + 1 < fields.size() ? parseInt(fields[i + 1]) : 0});
+    }
+    return list;
+}
+
 std::vector<CountItem> getCountedCards(std::string_view pairs, const Definitions& definitions) {
-    return readPairs(pairs, *definitions.cards, &CountItem::card);
+    return readGoods(pairs, *definitions.cards, &CountItem::card);
 }
 
 std::vector<CountItem> getCountedItems(std::string_view pairs, const Definitions& definitions) {
-    return readPairs(pairs, *definitions.items, &CountItem::item);
+    return readGoods(pairs, *definitions.items, &CountItem::item);
 }
 
 }  // namespace velmor::model

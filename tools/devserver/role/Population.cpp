@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "devserver/Calendar.h"
+
 namespace devserver {
 namespace {
 
-constexpr double kSecondsADay = 86400;
 constexpr int kTutorialDone = 999;
 
 /// How far a role has come when it is made.
@@ -20,8 +21,14 @@ struct Standing {
     int daysPlayed = 0;
 };
 
-constexpr Standing kVeteran{.level = 60, .rank = 23, .gold = 2'000'000, .diamonds = 20'000, .honour = 60'000,
-                            .paid = 600, .guideStep = kTutorialDone, .daysPlayed = 30};
+constexpr Standing kVeteran{.level = 60,
+                            .rank = 23,
+                            .gold = 2'000'000,
+                            .diamonds = 20'000,
+                            .honour = 60'000,
+                            .paid = 600,
+                            .guideStep = kTutorialDone,
+                            .daysPlayed = 30};
 
 void enrol(Call& call, const Services::RoleSteps& steps, int id, const Newcomer& newcomer, const Standing& standing) {
     call.stateOf(id, "role") = Value::map({
@@ -74,7 +81,8 @@ void enrolRival(Call& call, const Services::RoleSteps& steps, int index) {
 void populate(Call& call, const Services::RoleSteps& steps) {
     if (call.hasRole(Role::kVeteranId)) return;
     accountIdOf(call, "player");
-    const Newcomer veteran{.name = "Veteran", .starterCard = kStarterCards[0], .accountId = accountIdOf(call, "veteran")};
+    const Newcomer veteran{
+        .name = "Veteran", .starterCard = kStarterCards[0], .accountId = accountIdOf(call, "veteran")};
     enrol(call, steps, Role::kVeteranId, veteran, kVeteran);
     for (int index = 0; index < Role::kRivalCount; ++index) enrolRival(call, steps, index);
 }

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devserver/Calendar.h"
 #include "velmor/module/item/ItemID.h"
 #include "velmor/module/net/Protocol_AMF.h"
 
 namespace devserver {
 namespace {
-
-constexpr double kSecondsADay = 86400;
-constexpr double kServerZoneOffset = 8 * 3600;
 
 struct Purse {
     std::string_view field;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "devserver/Calendar.h"
 #include "devserver/Services.h"
 #include "devserver/role/Goods.h"
 #include "devserver/role/Refusals.h"
 #include "devserver/role/Role.h"
-#include "platform/value/Text.h"
 
 namespace devserver {
 namespace {
@@ -44,17 +44,11 @@ Value drawWage(Call& call) {
     return Value::map();
 }
 
-/// "12:30" as seconds since midnight.
-int secondsOf(const Value& clockText) {
-    const auto parts = platform::split(clockText.asText(), ":");
-    return (Value(parts.front()).asInt() * 60 + Value(parts.back()).asInt()) * 60;
-}
-
 /// The window includes the whole of its last minute.
 bool isOpen(const Value& award, double now) {
     const int today = Role::dayNumber(now);
     const auto hasPassed = [&](int seconds) { return Role::dayNumber(now - seconds) == today; };
-    return hasPassed(secondsOf(award["Begin"])) && !hasPassed(secondsOf(award["End"]) + 60);
+    return hasPassed(secondsOf(award["Begin"].asText())) && !hasPassed(secondsOf(award["End"].asText()) + 60);
 }
 
 Value takeTimedAward(Call& call) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "devserver/Calendar.h"
 #include "devserver/Services.h"
 #include "devserver/fight/Fight.h"
 #include "devserver/fight/Spoils.h"
@@ -34,18 +35,11 @@ constexpr double kCooldownSeconds = 60;
 constexpr int kRaidingRivals = 9;
 constexpr double kRivalHarm = 0.1;  // for each level and second
 
-constexpr double kDaySeconds = 86400;
-constexpr double kZoneSeconds = 8 * 3600;
-
-double secondsOf(const std::string& time) {
-    return parseInt(time.substr(0, 2)) * 3600 + parseInt(time.substr(3)) * 60;
-}
-
 /// For how many seconds the event has been open; none while it is closed. A window's last minute counts.
 std::optional<double> openFor(const Call& call, int eventId) {
     const int day = Role::dayNumber(call.now());
     const int weekday = (day + 3) % 7 + 1;  // day 0 was a Thursday
-    const double now = call.now() + kZoneSeconds - day * kDaySeconds;
+    const double now = call.now() + kServerZoneOffset - day * kSecondsADay;
     const auto fields = split(call.tables()["boss"].find(eventId)["Date"].asText(), "|");
     for (std::size_t i = 0; i + 2 < fields.size(); i += 3) {
         const double begin = secondsOf(fields[i + 1]);
@@ -66,7 +60,8 @@ Value fightInvader(Call& call) {
     if (wave.isFirst) {
         requireOpen(role, kInvasion);
         const auto ladder = split(call.tables()["boss"].find(kInvasion)["Data"].asText(), "|");
-        const auto next = std::ranges::find_if(ladder, [&](const std::string& id) { return !role.today(Day::invasionMap).has(id); });
+        const auto next =
+            std::ranges::find_if(ladder, [&](const std::string& id) { return !role.today(Day::invasionMap).has(id); });
         require(next != ladder.end() && level["BaseId"] == *next, kTextNotAllowed);
         role.pay(Currency::stamina, level["Stamina"].asNumber());
     }
@@ -159,7 +154,8 @@ private:
         const Value& award = call_.tables()["bossreward"].find(rank);
         for (const auto& [column, kind] : {std::pair{"Card", "0|"}, std::pair{"Item", "1|"}}) {
             const auto pairs = split(award[column].asText(), "|");
-            for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) grantReward(role, kind + pairs[i] + "|" + pairs[i + 1]);
+            for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+                grantReward(role, kind + pairs[i] + "|" + pairs[i + 1]);
         }
     }
 
@@ -184,7 +180,8 @@ Value attackBoss(Call& call) {
 
     Fighter boss = monsterOf(call.tables(), kBossCard, kBossLevel, kBossSeat);
     boss.stats.set("MaxHP", kBossHealth);
-    for (const char* attack : {"PhysicalAttack", "SpellAttack"}) boss.stats.set(attack, boss.stats[attack].asNumber() * kBossMight);
+    for (const char* attack : {"PhysicalAttack", "SpellAttack"})
+        boss.stats.set(attack, boss.stats[attack].asNumber() * kBossMight);
     boss.hp = raid.health();
     const Wave wave = fightTeam(role, {boss});
     raid.entry(role.id()).set("Time", call.now());
@@ -203,7 +200,8 @@ Value inspire(Call& call) {
     Role(call).pay(currency == "Gold" ? Currency::gold : Currency::diamonds, rule["Param1"].asNumber());
 
     const bool succeeds = call.random().next() * 100 < rule["Param2"].asNumber();
-    if (succeeds) raid.entry(call.roleId()).set("Inspire", std::min(bonus + rule["Param3"].asInt(), rule["Param4"].asInt()));
+    if (succeeds)
+        raid.entry(call.roleId()).set("Inspire", std::min(bonus + rule["Param3"].asInt(), rule["Param4"].asInt()));
     return Value::map({{"result", succeeds ? 1 : 0}, {"type", currency}});
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devserver/Calendar.h"
 #include "devserver/role/Population.h"
 #include "platform/text/Utf8.h"
 #include "platform/value/Text.h"
@@ -21,7 +22,6 @@ constexpr int kTextBadName = 30711;
 constexpr int kTextNameTaken = 30712;
 constexpr int kTextServerFull = 30713;
 constexpr std::size_t kLongestName = 14;
-constexpr double kSecondsADay = 86400;
 
 struct GameServer {
     int id;
@@ -64,7 +64,8 @@ Value getServerList(Call& call) {
     Value roles = Value::map();
     for (const Role& role : allRoles(call)) {
         if (!belongsTo(role, account)) continue;
-        roles.set(std::to_string(role.id()), Value::map({{"ServerId", role["ServerId"]}, {"LoginTime", role["LoginTime"]}}));
+        roles.set(std::to_string(role.id()),
+                  Value::map({{"ServerId", role["ServerId"]}, {"LoginTime", role["LoginTime"]}}));
     }
     return Value::map({{"servers", servers}, {"roles", roles}});
 }

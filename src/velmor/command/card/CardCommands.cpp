@@ -1,10 +1,10 @@
 #include "velmor/command/card/CardCommands.h"
 
 #include "platform/loop/Diagnostics.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/events/FormationEvent.h"
 #include "velmor/module/card/Card.h"
 #include "velmor/module/cardList/CardList.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -31,7 +31,7 @@ Ref<model::CardObj> cardToChange(const Value& id) {
 }  // namespace
 
 void InitCardListCommand::execute(const CardLoginData& login) {
-    proxy<model::CardList>().reset(proxy<model::User>().playerRoleObj());
+    proxy<model::CardList>().reset(playerRole());
     addCards(login.cardData);
     send(INIT_FORMATION_LIST, login.formationData);
 }

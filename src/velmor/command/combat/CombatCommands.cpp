@@ -77,7 +77,7 @@ void SetCombatSpeedCommand::execute() {
     setClockSpeed(speed);
     const auto& vip = playerRole()->vipObj.get();
     if (speed == model::RoleObj::kBaseMaxSpeed && !(vip && vip->Speed)) {
-        showAlert({AlertEvent::OPERATING_TIPS, tr(kTextFasterForVips)});
+        showTip(tr(kTextFasterForVips));
     }
 }
 

@@ -49,7 +49,7 @@ bool hasStamina(int cost) {
 
 bool hasTriesLeft(const LevelObj& level) {
     if (level.Difficulty != LevelObj::kElite || level.IsLock || level.surplusCount > 0) return true;
-    showAlert({AlertEvent::OPERATING_TIPS, tr(kTextNoEliteTries)});
+    showTip(tr(kTextNoEliteTries));
     return false;
 }
 

@@ -16,7 +16,7 @@ Ref<model::RoleObj> playerRole() {
 bool passesLevelGate(std::string_view setting, int textId) {
     const int level = Config::getGameConfig(setting);
     if (playerRole()->Level >= level) return true;
-    showAlert({AlertEvent::OPERATING_TIPS, tr(textId, level)});
+    showTip(tr(textId, level));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "velmor/command/login/RoleLoginCommand.h"
 
 #include "velmor/Config.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/command/net/ReplyTable.h"
 #include "velmor/events/CardEvent.h"
 #include "velmor/events/CommandEvent.h"
@@ -13,7 +14,6 @@
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/staticData/StaticData.h"
-#include "velmor/module/user/User.h"
 #include "velmor/ui/guide/GuideArgs.h"
 #include "velmor/ui/tipsInfo/TipsInfoArgs.h"
 
@@ -46,7 +46,7 @@ void RoleLoginCommand::fillModels(const Value& reply) {
 }
 
 void RoleLoginCommand::openOverlays() {
-    const Ref<model::RoleObj> player = proxy<model::User>().playerRoleObj();
+    const Ref<model::RoleObj> player = playerRole();
     createMediator(MediatorEvent::TipsInfoMediator, {player});
     if (const auto guide = proxy<model::StaticData>().guide()) {
         const auto activeScreen = [] { return hub<ScreenRegistry>().activeScreen(); };

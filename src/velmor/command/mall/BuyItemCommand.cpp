@@ -2,6 +2,7 @@
 
 #include "core/text/Langage.h"
 #include "velmor/CheckCardProperty.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/NetEvent.h"
 #include "velmor/module/backpack/Backpack.h"
@@ -9,8 +10,8 @@
 #include "velmor/module/cardList/CardList.h"
 #include "velmor/module/gift/GiftObj.h"
 #include "velmor/module/mall/MallObj.h"
+#include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -62,7 +63,8 @@ bool stopsCard(const model::RoleObj& player, const model::MallObj& entry) {
     if (!entry.BuyObj) return false;
     return cannotPayForCard(player, entry) ||
            stopIf(Notifier::proxy<model::CardList>().isFull(), {AlertEvent::CARDLIST_FULL}) ||
-           stopIf(player.Level < entry.LevelLimit, {AlertEvent::OPERATING_TIPS, tr(kTextLevelNeeded, entry.LevelLimit)});
+           stopIf(player.Level < entry.LevelLimit,
+                  {AlertEvent::OPERATING_TIPS, tr(kTextLevelNeeded, entry.LevelLimit)});
 }
 
 void order(std::string_view method, Value id) {
@@ -72,7 +74,7 @@ void order(std::string_view method, Value id) {
 }  // namespace
 
 void BuyItemCommand::execute(const Purchase& purchase) {
-    const Ref<model::RoleObj> player = proxy<model::User>().playerRoleObj();
+    const Ref<model::RoleObj> player = playerRole();
     if (!player) return;
     const auto& [type, entry, pack] = purchase;
     switch (type) {

@@ -6,11 +6,11 @@
 #include "platform/loop/Diagnostics.h"
 #include "service/Service_SOCKET.h"
 #include "velmor/Config.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/command/net/PacketTable.h"
 #include "velmor/module/net/Protocol_SOCKET.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/server/Server.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 
@@ -40,7 +40,7 @@ void SocketResultCommand::execute(const Packet& packet) {
 }
 
 void AskSocketLoginCommand::execute() {
-    const auto player = proxy<model::User>().playerRoleObj();
+    const auto player = playerRole();
     if (!player) return;
     send(SOCKET_REQUEST, {Protocol_SOCKET::packetAskLogin,
                           {{GByteType::STRING, player->Uid},

@@ -1,11 +1,11 @@
 #include "velmor/command/net/WebResultCommand.h"
 
 #include "core/Hub.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/command/net/ReplyTable.h"
 #include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/net/AMF_Module.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -44,7 +44,7 @@ void WebResultCommand::applySections(const Value& data) {
 }
 
 void WebResultCommand::applyRoleSection(const Value& section) {
-    const auto player = proxy<model::User>().playerRoleObj();
+    const auto player = playerRole();
     if (!player) return;
     // The gains of a fight stay unseen until it has been played back.
     const auto& defer = hub<ReplyTable>().deferRoleSection;

@@ -1,12 +1,12 @@
 #include "velmor/command/task/TaskCommands.h"
 
+#include "velmor/command/enter/Gates.h"
 #include "velmor/module/task/Task.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 
 void InitTaskListCommand::execute(const Value& quests) {
-    proxy<model::Task>().initTask(quests, proxy<model::User>().playerRoleObj());
+    proxy<model::Task>().initTask(quests, playerRole());
 }
 
 void UpdateTaskDataCommand::execute(const Value& section) {

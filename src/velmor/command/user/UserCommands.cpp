@@ -1,6 +1,7 @@
 #include "velmor/command/user/UserCommands.h"
 
 #include "core/text/Langage.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/events/UserEvent.h"
@@ -18,7 +19,7 @@ constexpr int kTextNoServers = 3002;
 }  // namespace
 
 void UpdateRoleDataCommand::execute(const Value& section) {
-    if (const auto player = proxy<model::User>().playerRoleObj()) proxy<model::Role>().updateRoleObj(*player, section);
+    if (const auto player = playerRole()) proxy<model::Role>().updateRoleObj(*player, section);
 }
 
 void UpdateDayDataCommand::execute(const Value& section) {

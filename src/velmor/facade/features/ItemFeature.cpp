@@ -3,6 +3,7 @@
 #include "platform/mvc/Facade.h"
 #include "velmor/command/backpack/BackpackCommands.h"
 #include "velmor/command/config/InitConfigCommand.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/command/net/ReplyTable.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/ItemEvent.h"
@@ -10,7 +11,6 @@
 #include "velmor/module/gift/Gift.h"
 #include "velmor/module/item/Item.h"
 #include "velmor/module/role/RoleObj.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -26,7 +26,7 @@ void buildBackpack(const ConfigTables& /*tables*/) {
 }
 
 void onItemUsed(const Value& reply) {
-    if (const auto player = Notifier::proxy<model::User>().playerRoleObj()) player->buff = reply["buff"];
+    if (const auto player = playerRole()) player->buff = reply["buff"];
     showAlert({AlertEvent::WARNING_TIPS, tr(kTextItemUsed)});
 }
 

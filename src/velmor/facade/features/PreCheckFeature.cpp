@@ -1,6 +1,7 @@
 #include "core/Hub.h"
 #include "platform/mvc/Facade.h"
 #include "velmor/CheckCardProperty.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/command/net/PreCheckTable.h"
 #include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/cardList/CardList.h"
@@ -12,7 +13,6 @@
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/tower/Tower.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -24,7 +24,7 @@ using Args = const Value&;
 /// Adds the check of a method that only a logged-in role may call: without one, the call is stopped.
 void addCheck(std::string_view method, std::function<bool(Player, Args)> stops) {
     hub<PreCheckTable>().add(method, [stops = std::move(stops)](Args args) {
-        const auto player = Notifier::proxy<model::User>().playerRoleObj();
+        const auto player = playerRole();
         return !player || stops(*player, args);
     });
 }

@@ -3,16 +3,15 @@
 #include "velmor/Config.h"
 #include "velmor/command/config/AllDefinitions.h"
 #include "velmor/command/config/InitConfigCommand.h"
-#include "velmor/command/net/ReplyTable.h"
 #include "velmor/command/enter/EnterLoader.h"
 #include "velmor/command/enter/Gates.h"
 #include "velmor/command/enter/RouteTable.h"
+#include "velmor/command/net/ReplyTable.h"
 #include "velmor/events/TowerEvent.h"
 #include "velmor/library/ReleaseTable.h"
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/mediator/tower/TowerMediator.h"
 #include "velmor/module/tower/Tower.h"
-#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -31,7 +30,7 @@ model::TowerState towerStateOf(const Value& reply) {
 
 model::TowerState onFloorReset(const Value& reply) {
     const model::TowerState state = towerStateOf(reply);
-    Notifier::send(TOWER_RESET_FLOOR, {.roleObj = Notifier::proxy<model::User>().playerRoleObj(),
+    Notifier::send(TOWER_RESET_FLOOR, {.roleObj = playerRole(),
                                        .state = state,
                                        .totalLevel = Config::TrainTotalLevel,
                                        .towerList = tower().getTowerList()});
@@ -40,9 +39,11 @@ model::TowerState onFloorReset(const Value& reply) {
 
 void enterTower() {
     if (!passesLevelGate("Tower_Level")) return;
-    const auto files = RouteFiles().atlas(Config::SKILL_PATH, ui::Tower::kDoorAtlas).plainAtlas(Config::UI_PATH, "tower");
+    const auto files =
+        RouteFiles().atlas(Config::SKILL_PATH, ui::Tower::kDoorAtlas).plainAtlas(Config::UI_PATH, "tower");
     EnterLoader::load({.files = files}, TOWER_INFO, [](const model::TowerState& state) {
-        createMediator(MediatorEvent::TowerMediator, {playerRole(), state, tower().getTowerFloorDict()}, routeTo(EnterType::HALL));
+        createMediator(MediatorEvent::TowerMediator, {playerRole(), state, tower().getTowerFloorDict()},
+                       routeTo(EnterType::HALL));
         CombatCallback::data = {routeTo(EnterType::TOWER)};
     });
 }

@@ -34,7 +34,7 @@ void onInspired(const Value& reply) {
     if (reply["result"] == 1) {
         boss().inspire(reply["type"].asText());
     } else {
-        showAlert({AlertEvent::OPERATING_TIPS, tr(kTextInspireFailed)});
+        showTip(tr(kTextInspireFailed));
     }
 }
 

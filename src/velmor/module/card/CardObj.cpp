@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/value/Number.h"
-#include "platform/value/Text.h"
+#include "velmor/module/CountedPairs.h"
 #include "velmor/module/card/CardTables.h"
 #include "velmor/module/card/GrowthKeys.h"
 #include "velmor/module/item/ItemID.h"
@@ -32,21 +32,6 @@ void change(Observable<T>& field, T value, Update update) {
     const T old = field.store(value);
     update();
     field.announce(old);
-}
-
-struct IdAndCount {
-    int id;
-    int count;
-};
-
-/// Reads "id|count|id|count..."; there is always a first pair.
-std::vector<IdAndCount> readPairs(const std::string& list) {
-    const std::vector<std::string> parts = split(list, "|");
-    std::vector<IdAndCount> pairs;
-    for (std::size_t i = 0; i < parts.size(); i += 2) {
-        pairs.push_back({parseInt(parts[i]), i + 1 < parts.size() ? parseInt(parts[i + 1]) : 0});
-    }
-    return pairs;
 }
 
 std::optional<int> attackOf(const Stats& stats, const SkillObj* generalSkill) {

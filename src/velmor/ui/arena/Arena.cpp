@@ -11,6 +11,7 @@
 #include "velmor/ui/pvp/PvpInfo.h"
 #include "velmor/ui/pvp/PvpParts.h"
 #include "velmor/ui/widget/BitmapLabel.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardThumb.h"
 #include "velmor/ui/widget/NumberHUi.h"

@@ -54,7 +54,8 @@ void Barrier::initialize() {
 void Barrier::addHeader() {
     const auto header = addChild(make<HBox>(20, VAlign::Middle), {.left = 5, .top = 5});
     header->setFirstGap(3);
-    header->addChild(getButton({}, "back_btn", owned(&GScreen::remove), ButtonTheme::buttonB, 65, 65, {}, getImage("icon_arrows")));
+    header->addChild(
+        getButton({}, "back_btn", owned(&GScreen::remove), ButtonTheme::buttonB, 65, 65, {}, getImage("icon_arrows")));
     tabs_ = make<ToggleGroup>();
     tabs_->add(header->addChild(makeTab(kTextNormal, "normal_btn")));
     tabs_->add(header->addChild(makeTab(kTextElite, "elite_btn")));
@@ -63,12 +64,13 @@ void Barrier::addHeader() {
 void Barrier::changeTab() {
     BARRIER_TYPE = tabs_->selectedIndex();
     const bool isElite = BARRIER_TYPE == kEliteTab;
-    auto frontier = isElite ? model::eliteFrontier(args_.normalStages, args_.eliteStages) : model::normalFrontier(args_.normalStages);
+    auto frontier = isElite ? model::eliteFrontier(args_.normalStages, args_.eliteStages)
+                            : model::normalFrontier(args_.normalStages);
     if (frontier) {
         if (frontier->Index > BarrierLine::kLastFlag) frontier = shownStages()[BarrierLine::kLastFlag];
         map_->build((BARRIER_DATA.barrierObj ? BARRIER_DATA.barrierObj : frontier)->Index, frontier);
     } else if (isElite) {
-        raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextEliteClosed)});
+        raiseTip(*this, tr(kTextEliteClosed));
         tabs_->setSelectedIndex(kNormalTab);
     }
 }

@@ -127,7 +127,7 @@ void BarrierLine::redrawFrontier() {
 
 void BarrierLine::onFlag(int index) {
     if (flags_[index]->isDisabled()) {
-        return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNeedsLevel, frontier_->Level)});
+        return raiseTip(*this, tr(kTextNeedsLevel, frontier_->Level));
     }
     group_.clickButton(*flags_[index]);
     SAVE_BARRIER_ID = index == frontier_->Index ? kNoFlag : index;

@@ -11,6 +11,7 @@
 #include "velmor/ui/barrier/Barrier.h"
 #include "velmor/ui/base/VelmorListItem.h"
 #include "velmor/ui/base/WindowParts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/DropRow.h"
 #include "velmor/ui/widget/Thumb.h"
 #include "velmor/ui/widget/Trimmings.h"
@@ -36,10 +37,6 @@ constexpr int kRowHeight = 88;
 constexpr int kRowGap = 5;
 constexpr double kSlideSeconds = 0.4;
 constexpr double kLevelsDelayMilliseconds = 100;
-
-std::string captioned(int caption, int value) {
-    return tr(caption) + ": " + std::to_string(value);
-}
 
 /// Locks the levels beyond the first that has not been cleared. Returns that one, or else the last.
 Ref<LevelObj> openNextLevel(const model::BarrierObj& barrier) {
@@ -140,7 +137,7 @@ void BarrierList::addContent() {
     list_ = column->addChild(getList<LevelObj>(kRowWidth, kListHeight, verticalLayout({.gap = kRowGap})));
     list_->setRowType<BarrierListItem>();
     list_->onSelect(owned(&BarrierList::showLevel));
-    column->addChild(getLabel(tr(kTextDrops) + ": ", "g_font1054_l", kRowWidth));
+    column->addChild(getLabel(captioned(kTextDrops), "g_font1054_l", kRowWidth));
     drops_ = column->addChild(make<DropRow>());
     column->addChild(createButtons());
     firstShow_ = after(kLevelsDelayMilliseconds, &BarrierList::showLevels);

@@ -10,6 +10,7 @@
 #include "velmor/module/friend/FriendObj.h"
 #include "velmor/ui/formation/Sudoku.h"
 #include "velmor/ui/formation/TeamSums.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -34,7 +35,7 @@ public:
     CombatFormationInfo(const model::FormationObj& team, const Ref<CardObj>& helper) : AnchorBox(290, 200) {
         addChild(getScale9Image("border_24", {71, 78, 4, 4}, width(), height()));
         const auto column = addChild(make<VBox>(20, kColumnWidth), kCentered);
-        column->addChild(createSkillRow(tr(kTextCaptainSkill) + ": ", team.Captain));
+        column->addChild(createSkillRow(captioned(kTextCaptainSkill), team.Captain));
         column->addChild(createSkillRow(tr(kTextHelperSkill), helper));
         column->addChild(make<TeamSums>("g_font1045_l", 5))->show(std::to_string(team.Leadership.get()), team.Combat);
 

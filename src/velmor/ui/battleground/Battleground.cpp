@@ -15,6 +15,7 @@
 #include "velmor/ui/pvp/NameBar.h"
 #include "velmor/ui/pvp/PvpInfo.h"
 #include "velmor/ui/pvp/PvpParts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/HonourICON.h"
 #include "velmor/ui/widget/NameUI.h"
 #include "velmor/ui/widget/Thumb.h"
@@ -71,7 +72,7 @@ std::string nameOf(const Opponent& opponent) {
 }
 
 std::string powerOf(const Opponent& opponent) {
-    return captioned(kTextPower, std::to_string(opponent.role ? opponent.role->Combat.get() : 0));
+    return captioned(kTextPower, opponent.role ? opponent.role->Combat.get() : 0);
 }
 
 class OpponentThumb : public Thumb {
@@ -171,7 +172,7 @@ public:
 private:
     void followTries(GLabel& tries) {
         const auto drawTries = [&tries](int left) {
-            tries.setText(fmt::format("{}/{}", left, Config::getGameConfig("War_ChallengeNum")));
+            tries.setText(outOf(left, Config::getGameConfig("War_ChallengeNum")));
         };
         drawTries(role().dayObj->battlegroundCount);
         watch(role().dayObj->battlegroundCount, drawTries);
@@ -269,7 +270,7 @@ void Battleground::challenge(int index) {
 }
 
 void Battleground::offerSwap(int index) {
-    if (queue_.empty()) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNobodyToSwap)});
+    if (queue_.empty()) return raiseTip(*this, tr(kTextNobodyToSwap));
     confirm(tr(kTextPayForSwap, Config::getGameConfig("War_ChangeMoney")),
             owned([this, index] { bubble(CHANGE_PLAYER, index); }));
 }

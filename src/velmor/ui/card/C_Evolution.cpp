@@ -11,6 +11,7 @@
 #include "velmor/ui/card/CardParts.h"
 #include "velmor/ui/card/GrowthEvent.h"
 #include "velmor/ui/cardList/CardChoice.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardQStar.h"
 #include "velmor/ui/widget/CardThumb.h"
 #include "velmor/ui/widget/ItemThumb.h"
@@ -77,7 +78,7 @@ Ref<Control> C_Evolution::createForms() {
     if (rocks_) {
         chance_ = getLabel({}, kValueFont);
         chance_->setName("chance");
-        details->addChild(make<LRBox>(kDetailsWidth, getLabel(tr(kTextChance) + ": ", kCaptionFont), chance_));
+        details->addChild(make<LRBox>(kDetailsWidth, getLabel(captioned(kTextChance), kCaptionFont), chance_));
     }
 
     const auto row = make<HBox>(35, VAlign::Bottom);
@@ -143,13 +144,15 @@ Ref<Control> C_Evolution::createFodderTile() const {
     return row;
 }
 
-int C_Evolution::rocksOwned() const { return card_->EvoNeedItemObj ? toInt(card_->EvoNeedItemObj->Num) : 0; }
+int C_Evolution::rocksOwned() const {
+    return card_->EvoNeedItemObj ? toInt(card_->EvoNeedItemObj->Num) : 0;
+}
 
 void C_Evolution::showRocks(LuckyRocks::Notice notice) {
     rockCount_->setText(std::to_string(rocks_->itemNum()));
     chance_->setText(rocks_->chanceText());
     if (notice == LuckyRocks::Notice::alreadyCertain) {
-        raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextAlreadyCertain)});
+        raiseTip(*this, tr(kTextAlreadyCertain));
     } else if (notice == LuckyRocks::Notice::needsRocks && card_->EvoNeedItemObj) {
         const model::ConfigItemObj& rock = *card_->EvoNeedItemObj->ConfigObj;
         raiseAlert(*this, {AlertEvent::GO_MALL, tr(kTextBuyRocks, tr(rock.Name)), rock.BaseId});
@@ -162,7 +165,7 @@ void C_Evolution::evolve() {
     const int count = std::clamp(card_->EvolutionCardCount, 0, fodderCount());
     const model::CardObjList fodder(cardList_.begin(), cardList_.begin() + count);
     if (std::ranges::any_of(fodder, &model::CardObj::isHasEquip)) {
-        return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextFodderEquipped)});
+        return raiseTip(*this, tr(kTextFodderEquipped));
     }
     bubble(GrowthEvent::EVOLUTION, {card_->Id, idsOf(fodder), rocks_->itemNum()});
 }

@@ -11,6 +11,7 @@
 #include "velmor/module/staticData/RankHonourObj.h"
 #include "velmor/ui/card/CardParts.h"
 #include "velmor/ui/card/GrowthEvent.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/ItemThumb.h"
 #include "velmor/ui/widget/LabelHbox.h"
 #include "velmor/ui/widget/Trimmings.h"
@@ -51,14 +52,32 @@ struct Path {
     int lastStyle() const { return firstStyle + steps - 1; }
 };
 
-constexpr Path kT{.letter = "T", .buttonName = "t_btn", .labelText = 3048, .closedText = 3416, .finishedText = 3404,
-                  .explanationText = 3080, .hpText = 3082, .attackText = 3083, .firstStyle = 1, .steps = 4,
+constexpr Path kT{.letter = "T",
+                  .buttonName = "t_btn",
+                  .labelText = 3048,
+                  .closedText = 3416,
+                  .finishedText = 3404,
+                  .explanationText = 3080,
+                  .hpText = 3082,
+                  .attackText = 3083,
+                  .firstStyle = 1,
+                  .steps = 4,
                   .gemBarWidth = 4 * kGemSize + 3 * 15};
-constexpr Path kS{.letter = "S", .buttonName = "s_btn", .labelText = 3088, .closedText = 3415, .finishedText = 3405,
-                  .explanationText = 3091, .hpText = 3084, .attackText = 3085, .firstStyle = 11, .steps = 2,
+constexpr Path kS{.letter = "S",
+                  .buttonName = "s_btn",
+                  .labelText = 3088,
+                  .closedText = 3415,
+                  .finishedText = 3405,
+                  .explanationText = 3091,
+                  .hpText = 3084,
+                  .attackText = 3085,
+                  .firstStyle = 11,
+                  .steps = 2,
                   .gemBarWidth = 230};
 
-const Path& describe(SoulPath path) { return path == kPathT ? kT : kS; }
+const Path& describe(SoulPath path) {
+    return path == kPathT ? kT : kS;
+}
 
 /// A gem for each step, lit for those that a card of that `Style` has taken.
 Ref<Control> createGemBar(const Path& path, int style) {
@@ -130,7 +149,7 @@ void C_Soul::showPath(SoulPath path) {
 
     const auto costs = column->addChild(make<VBox>(3, kGrowthRowWidth - 40));
     costs->addChild(path == kPathT ? createItemCost() : createHonourCost());
-    costs->addChild(getAmountLine(tr(kTextGold) + ": ", role_->Gold->Num, card_->SoulNeedGold));
+    costs->addChild(getAmountLine(captioned(kTextGold), role_->Gold->Num, card_->SoulNeedGold));
     column->addChild(getDivider(kGrowthRowWidth));
     column->addChild(createBottomRow());
 }
@@ -153,10 +172,10 @@ Ref<Control> C_Soul::createPathPanel(const model::CardObj& next) {
 Ref<GButton> C_Soul::createPathButton(SoulPath path) {
     const auto choose = [this, path](GButton& button) {
         if (!button.isDisabled()) return showPath(path);
-        raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(describe(path).closedText)});
+        raiseTip(*this, tr(describe(path).closedText));
     };
-    auto button =
-        getButton(tr(describe(path).labelText), describe(path).buttonName, owned(choose), ButtonTheme::buttonB, 120, 55);
+    auto button = getButton(tr(describe(path).labelText), describe(path).buttonName, owned(choose),
+                            ButtonTheme::buttonB, 120, 55);
     if (path == mode_) {
         button->setLockState(ButtonState::Down);
     } else if (card_->Style != model::kNoPath) {

@@ -56,8 +56,8 @@ C_UpgradeCardList::C_UpgradeCardList(Ref<model::CardObj> target, const model::Ca
 }
 
 void C_UpgradeCardList::addList(const model::CardObjList& fodder) {
-    list_ = addChild(
-        make<VelmorList<model::CardObj>>(kColumnSize.width, kListHeight, VelmorListOptions{.isMultipleSelection = true}));
+    list_ = addChild(make<VelmorList<model::CardObj>>(kColumnSize.width, kListHeight,
+                                                      VelmorListOptions{.isMultipleSelection = true}));
     list().setName("fodder");
     list().setRowType<C_UpgradeCardListItem>();
     list_->setDataProvider(fodder);
@@ -80,7 +80,7 @@ void C_UpgradeCardList::onTicksChanged(const Ref<model::CardObj>& changed) {
         showMaxLevelTip();
     } else if (ticked.size() > kMostChosen) {
         list().setSelected(list().indexOf(changed), false);
-        showTip(kTextTooMany);
+        raiseTip(*this, tr(kTextTooMany));
     } else {
         take(ticked);
     }
@@ -89,7 +89,7 @@ void C_UpgradeCardList::onTicksChanged(const Ref<model::CardObj>& changed) {
 void C_UpgradeCardList::take(model::CardObjList ticked) {
     if (const std::size_t enough = fodderToMaxLevel(*target_, ticked)) {
         ticked.resize(enough);
-        showTip(kTextAtMaxLevel);
+        raiseTip(*this, tr(kTextAtMaxLevel));
     }
     taken_ = std::move(ticked);
     list().setSelectedItems(taken_);
@@ -130,10 +130,8 @@ void C_UpgradeCardList::upgradeFinish(const model::CardObjList& fodder) {
     rearmAutoSelect(*autoSelect_);
 }
 
-void C_UpgradeCardList::showTip(int textId) { raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(textId)}); }
-
 void C_UpgradeCardList::showMaxLevelTip() {
-    showTip(target_->ConfigObj->EvolveCardId != 0 ? kTextMustEvolve : kTextAtMaxLevel);
+    raiseTip(*this, tr(target_->ConfigObj->EvolveCardId != 0 ? kTextMustEvolve : kTextAtMaxLevel));
 }
 
 }  // namespace velmor::ui

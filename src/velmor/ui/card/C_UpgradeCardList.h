@@ -29,7 +29,6 @@ private:
     void onAutoSelectChanged(bool isTicked);
     void autoSelect();
     void devour();
-    void showTip(int textId);
     void showMaxLevelTip();
 
     Ref<model::CardObj> target_;

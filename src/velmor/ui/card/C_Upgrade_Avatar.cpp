@@ -4,6 +4,7 @@
 #include "platform/value/Number.h"
 #include "velmor/module/staticData/ConfigExpObj.h"
 #include "velmor/ui/card/CardParts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardThumb.h"
 #include "velmor/ui/widget/ExpProessBar.h"
@@ -78,8 +79,7 @@ void C_Upgrade_Avatar::setFodder(const model::CardObjList& fodder) {
 }
 
 void C_Upgrade_Avatar::drawLevel(int gain) {
-    level_.value->setText(tr(kTextLevel) + std::to_string(target_->Level) + "/" +
-                          std::to_string(target_->ConfigObj->Level));
+    level_.value->setText(tr(kTextLevel) + outOf(target_->Level, target_->ConfigObj->Level));
     level_.gain->setGain(gain);
 }
 

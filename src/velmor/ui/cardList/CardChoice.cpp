@@ -30,7 +30,7 @@ model::CardObjList autoChoice(const model::CardObjList& cards, std::size_t searc
 }
 
 void showNothingToChoose(EventDispatcher& view) {
-    raiseAlert(view, {AlertEvent::OPERATING_TIPS, tr(kTextNothingToChoose)});
+    raiseTip(view, tr(kTextNothingToChoose));
 }
 
 void confirmConsuming(EventDispatcher& view, const model::CardObjList& cards, const Callback<>& consume) {

@@ -6,6 +6,7 @@
 #include "core/text/Langage.h"
 #include "velmor/module/card/CardObj.h"
 #include "velmor/module/skill/SkillObj.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardCombatInfoV.h"
 #include "velmor/ui/widget/EquipItem.h"
@@ -23,7 +24,7 @@ constexpr double kLockSize = 55;
 constexpr double kSlotSize = 76;
 
 void showSkill(LabelHbox& line, int caption, const Ref<model::SkillObj>& skill) {
-    line.setData(tr(caption) + ": ", skill ? tr(skill->Name) : "");
+    line.setData(captioned(caption), skill ? tr(skill->Name) : "");
 }
 
 }  // namespace
@@ -50,8 +51,9 @@ void CardItemInfo::addFace() {
     const CardCombatInfo::Fields fields{{CardCombatInfo::HP}, {CardCombatInfo::ATTACK}, {CardCombatInfo::LEADERSHIP}};
     stats_ = box->addChild(make<CardCombatInfoV>(nullptr, CardCombatInfo::ECOMBAT, fields, "g_font1008_l"),
                            {.left = left, .top = 6});
-    lock_ = getIconButton("lock_btn", {.up = "lock_disabled_btn", .selected = "lock_btn"},
-                          withCard([this] { bubble(CARD_LOCK, {card_->Id, card_->IsLock != 0}); }));
+    lock_ = getIconButton("lock_btn", {.up = "lock_disabled_btn", .selected = "lock_btn"}, withCard([this] {
+                              bubble(CARD_LOCK, {card_->Id, card_->IsLock != 0});
+                          }));
     lock_->setSize(kLockSize, kLockSize);
     box->addChild(lock_, {.left = left, .bottom = 0});
 }
@@ -95,6 +97,8 @@ void CardItemInfo::setCardObj(const Ref<model::CardObj>& card) {
     drawLock();
 }
 
-void CardItemInfo::drawLock() { lock_->setSelected(card_ && card_->IsLock != 0); }
+void CardItemInfo::drawLock() {
+    lock_->setSelected(card_ && card_->IsLock != 0);
+}
 
 }  // namespace velmor::ui

@@ -117,11 +117,11 @@ Ref<TextInput> ChatList::createInput(double w) {
 void ChatList::sendLine() {
     const int targetRid = privateObj ? privateObj->rid : 0;
     if (lastChatTab == ChatTab::private_ && targetRid == 0) {
-        return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNoTarget)});
+        return raiseTip(*this, tr(kTextNoTarget));
     }
     const std::string content = input_->text();
     if (content.empty() || content == tr(kTextPlaceholder)) return;
-    if (utf16Length(content) > kMaxLineLength) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextTooLong)});
+    if (utf16Length(content) > kMaxLineLength) return raiseTip(*this, tr(kTextTooLong));
 
     bubble(SEND_CHAT, {.type = chatTypeOf(lastChatTab), .content = content, .rid = playerRid_, .trid = targetRid});
     input_->setText("");

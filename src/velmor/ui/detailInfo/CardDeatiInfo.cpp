@@ -7,6 +7,7 @@
 #include "velmor/module/card/CardObj.h"
 #include "velmor/module/skill/SkillObj.h"
 #include "velmor/ui/detailInfo/DetailText.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardQualityStar.h"
 #include "velmor/ui/widget/EquipItem.h"
@@ -36,7 +37,7 @@ constexpr double kNameRoom = 156;
 constexpr double kSlotOverhang = 100;
 
 Ref<LabelHbox> getLine(int captionId, std::string value, std::uint32_t color = kGreen) {
-    return make<LabelHbox>(captionLine(captionId), std::move(value), "g_font1022_l", color, 0);
+    return make<LabelHbox>(captioned(captionId), std::move(value), "g_font1022_l", color, 0);
 }
 
 Ref<HBox> createNameRow(const Ref<model::ConfigCardObj>& card) {
@@ -84,8 +85,7 @@ void CardConfigDeatilnfo::addHead(const Ref<model::ConfigCardObj>& definition, c
     facts->addChild(createNameRow(definition));
 
     const auto stats = facts->addChild(make<VBox>(figures.lineGap));
-    stats->addChild(
-        getLine(kTextLevelCaption, std::to_string(figures.level) + "/" + std::to_string(definition->Level)));
+    stats->addChild(getLine(kTextLevelCaption, outOf(figures.level, definition->Level)));
     stats->addChild(getLine(kTextHp, std::to_string(figures.hp)));
     stats->addChild(getLine(kTextLeadership, std::to_string(definition->Leadership)));
     stats->addChild(figures.isSpell ? getLine(kTextSpellAttack, std::to_string(definition->SpellAttack))

@@ -13,10 +13,6 @@ constexpr std::string_view kBodyStyle = "g_font1017_l";
 
 }  // namespace
 
-std::string captionLine(int captionId, std::string_view value) {
-    return tr(captionId) + ": " + std::string(value);
-}
-
 Ref<GLabel> getGradedName(int nameId, int grade, double room) {
     auto label = fitted(getLabel(tr(nameId), "g_font1060_l"), room);
     label->setColor(QualityColorUtil::getColor(grade));

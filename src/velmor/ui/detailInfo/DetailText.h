@@ -7,8 +7,6 @@ namespace velmor::ui {
 
 inline constexpr int kTextLevelCaption = 3141;
 
-/// "Caption: ", and the value if there is one.
-std::string captionLine(int captionId, std::string_view value = {});
 /// The name of a thing, in its grade's colour and no wider than `room`.
 Ref<GLabel> getGradedName(int nameId, int grade, double room);
 /// Body text that wraps at that width.

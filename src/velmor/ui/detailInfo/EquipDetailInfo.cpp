@@ -7,6 +7,7 @@
 #include "core/text/Langage.h"
 #include "velmor/module/equipList/EquipObj.h"
 #include "velmor/ui/detailInfo/DetailText.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/StatLines.h"
 
 namespace velmor::ui {
@@ -19,12 +20,12 @@ EquipConfigDeatiInfo::EquipConfigDeatiInfo(const model::ConfigEquipObj& definiti
     : AnchorBox(w, h) {
     const auto column = addChild(make<VBox>(5));
     column->addChild(getGradedName(definition.Name, definition.Quality, w));
-    column->addChild(getLabel(captionLine(kTextLevelCaption, std::to_string(level)), "g_font1017_l"));
+    column->addChild(getLabel(captioned(kTextLevelCaption, level), "g_font1017_l"));
     const auto allButHp = std::span(kStatLines).subspan(1);
     for (const StatLine& stat : allButHp) {
         if (definition.*stat.base <= 0) continue;
         const int value = stats ? (stats->*stat.current).get() : definition.*stat.base;
-        column->addChild(getLabel(captionLine(stat.captionId, std::to_string(value)), "g_font1061_l"));
+        column->addChild(getLabel(captioned(stat.captionId, value), "g_font1061_l"));
     }
     addChild(getParagraph(tr(definition.Desc), w), {.left = 0, .bottom = 0});
 }

@@ -4,6 +4,7 @@
 #include "core/text/Langage.h"
 #include "velmor/module/item/ConfigItemObj.h"
 #include "velmor/ui/detailInfo/DetailText.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/ItemConfigThumb.h"
 
 namespace velmor::ui {
@@ -18,7 +19,7 @@ Ref<HBox> createHead(const Ref<model::ConfigItemObj>& item, double w) {
     const double room = w - BaseThumb::kSize - head->gap();
     const auto column = head->addChild(make<VBox>(5));
     column->addChild(getGradedName(item->Name, item->Quality, room));
-    column->addChild(fitted(getLabel(captionLine(kTextItemType, tr(item->TypeTips)), "g_font1061_l"), room));
+    column->addChild(fitted(getLabel(captioned(kTextItemType, tr(item->TypeTips)), "g_font1061_l"), room));
     return head;
 }
 
@@ -27,7 +28,7 @@ Ref<HBox> createHead(const Ref<model::ConfigItemObj>& item, double w) {
 ItemDeatilInfo::ItemDeatilInfo(const Ref<model::ConfigItemObj>& item, double w, double h) : VBox(27, w, h) {
     addChild(createHead(item, w));
     if (item->Desc != 0) addChild(getParagraph(tr(item->Desc), w));
-    addChild(getLabel(captionLine(kTextWhereToObtain), "g_font1017_l"));
+    addChild(getLabel(captioned(kTextWhereToObtain), "g_font1017_l"));
     addChild(getParagraph(tr(item->Obtain), w));
 }
 

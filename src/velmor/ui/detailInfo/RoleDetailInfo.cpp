@@ -5,6 +5,7 @@
 #include "velmor/module/friend/FriendObj.h"
 #include "velmor/ui/base/VelmorList.h"
 #include "velmor/ui/detailInfo/DetailText.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardListAllItem.h"
 #include "velmor/ui/widget/EquipAvatarInfo.h"
 #include "velmor/ui/widget/LabelHbox.h"
@@ -21,7 +22,7 @@ constexpr Size kListSize{250, 350};
 constexpr double kRowHeight = 90;
 
 Ref<LabelHbox> getFigure(int captionId, int value) {
-    return make<LabelHbox>(captionLine(captionId), std::to_string(value), "g_font1067_l");
+    return make<LabelHbox>(captioned(captionId), std::to_string(value), "g_font1067_l");
 }
 
 }  // namespace

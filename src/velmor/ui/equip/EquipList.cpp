@@ -123,16 +123,16 @@ EquipList::Ids EquipList::idsInBag(const std::function<bool(const EquipObj&)>& m
 
 void EquipList::sellJunk() {
     const Ids ids = idsInBag([](const EquipObj& piece) { return piece.ConfigObj->Quality == 0; });
-    if (ids.empty()) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNoJunk)});
+    if (ids.empty()) return raiseTip(*this, tr(kTextNoJunk));
     bubble(SELL_EQUIP, ids);
 }
 
 void EquipList::sellUnlocked() {
     const Ids ids = idsInBag([](const EquipObj& piece) { return piece.IsLock == 0; });
-    if (ids.empty()) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNothingUnlocked)});
-    raiseAlert(*this, {.kind = AlertEvent::WHETHER,
-                       .text = tr(kTextConfirmSellAll),
-                       .onYes = owned([this, ids] { bubble(SELL_EQUIP, ids); })});
+    if (ids.empty()) return raiseTip(*this, tr(kTextNothingUnlocked));
+    raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = tr(kTextConfirmSellAll), .onYes = owned([this, ids] {
+                                                                                         bubble(SELL_EQUIP, ids);
+                                                                                     })});
 }
 
 }  // namespace velmor::ui

@@ -11,6 +11,7 @@
 #include "velmor/ui/base/VelmorListItem.h"
 #include "velmor/ui/detailInfo/DetailText.h"
 #include "velmor/ui/equipUpgrade/EquipUpgradeAvatar.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/EquipThumb.h"
 #include "velmor/ui/widget/FodderRing.h"
 #include "velmor/ui/widget/Trimmings.h"
@@ -44,7 +45,7 @@ private:
     void drawItem(const Ref<EquipObj>& piece) override {
         thumb_->setEquipObj(piece);
         name_->setText(tr(piece->ConfigObj->Name));
-        exp_->setText(captionLine(kTextExp, std::to_string(piece->AwardExp)));
+        exp_->setText(captioned(kTextExp, piece->AwardExp));
     }
 
     Ref<EquipThumb> thumb_;
@@ -62,7 +63,8 @@ void EquipUpgrade::initData(const EquipUpgradeArgs& args) {
 
 void EquipUpgrade::initContent() {
     ScenePopup::initContent();
-    const auto columns = content().addChild(make<HBox>(16, VAlign::Middle), {.horizontalCenter = 0, .verticalCenter = 8});
+    const auto columns =
+        content().addChild(make<HBox>(16, VAlign::Middle), {.horizontalCenter = 0, .verticalCenter = 8});
     avatar_ = columns->addChild(make<EquipUpgradeAvatar>(args_.piece));
     columns->addChild(getVerticalDivider(FodderRing::kHeight));
     fodderColumn_ = columns->addChild(createFodderColumn());
@@ -89,14 +91,14 @@ void EquipUpgrade::onSelectionChange(const Ref<EquipObj>& changed) {
     if (isFinishing_ || ticked == taken_) return;
     if (isMaxLevel()) {
         list_->clearSelection();
-        return showTip(kTextMaxLevel);
+        return raiseTip(*this, tr(kTextMaxLevel));
     }
     if (ticked.size() > kMaxFodder) {
         list_->setSelected(list_->indexOf(changed), false);
-        return showTip(kTextSixAtMost);
+        return raiseTip(*this, tr(kTextSixAtMost));
     }
     const auto plan = model::UpgradePlan::of(*args_.piece, ticked);
-    if (plan.reachesMaxLevel) showTip(kTextMaxLevel);
+    if (plan.reachesMaxLevel) raiseTip(*this, tr(kTextMaxLevel));
     avatar_->preview(plan);
     taken_ = plan.fodder;
     list_->setSelectedItems(taken_);
@@ -104,11 +106,11 @@ void EquipUpgrade::onSelectionChange(const Ref<EquipObj>& changed) {
 
 void EquipUpgrade::onAutoSelect(bool isOn) {
     if (isFinishing_) return;
-    if (isMaxLevel()) return isOn ? autoSelect_->setSelected(false) : showTip(kTextMaxLevel);
+    if (isMaxLevel()) return isOn ? autoSelect_->setSelected(false) : raiseTip(*this, tr(kTextMaxLevel));
     if (!isOn) return list_->clearSelection();
     if (list_->isEmpty()) {
         autoSelect_->setSelected(false);
-        return showTip(kTextNoFodder);
+        return raiseTip(*this, tr(kTextNoFodder));
     }
     auto first = list_->dataProvider();
     first.resize(std::min(first.size(), kMaxFodder));
@@ -138,8 +140,8 @@ void EquipUpgrade::onUpgradeFinish() {
     rearmAutoSelect(*autoSelect_);
 }
 
-bool EquipUpgrade::isMaxLevel() const { return args_.piece->Level >= args_.piece->ConfigObj->MaxLevel; }
-
-void EquipUpgrade::showTip(int textId) { raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(textId)}); }
+bool EquipUpgrade::isMaxLevel() const {
+    return args_.piece->Level >= args_.piece->ConfigObj->MaxLevel;
+}
 
 }  // namespace velmor::ui

@@ -43,7 +43,6 @@ private:
     void onUpgradeFinish();
 
     bool isMaxLevel() const;
-    void showTip(int textId);
 
     EquipUpgradeArgs args_;
     model::EquipObjList taken_;  // what the ring shows and the button sends

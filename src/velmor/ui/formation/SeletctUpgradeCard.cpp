@@ -27,8 +27,10 @@ constexpr double kRowHeight = 100;
 class SeletctUpgradeCardItem : public CardListAllItem {
 public:
     explicit SeletctUpgradeCardItem(double width) : CardListAllItem(width, kRowHeight) {
-        const CardCombatInfo::Fields fields{{CardCombatInfo::LEADERSHIP}, {CardCombatInfo::HP}, {CardCombatInfo::ATTACK}};
-        stats_ = infoArea().addChild(make<CardCombatInfoH>(nullptr, CardCombatInfo::ECOMBAT, fields, "g_font1012_l", 2));
+        const CardCombatInfo::Fields fields{
+            {CardCombatInfo::LEADERSHIP}, {CardCombatInfo::HP}, {CardCombatInfo::ATTACK}};
+        stats_ =
+            infoArea().addChild(make<CardCombatInfoH>(nullptr, CardCombatInfo::ECOMBAT, fields, "g_font1012_l", 2));
     }
 
 private:
@@ -42,10 +44,12 @@ private:
 
 }  // namespace
 
-SeletctUpgradeCard::SeletctUpgradeCard(Ref<model::RoleObj> role, const model::CardObjList& cards, model::CardObjList team, double height)
+SeletctUpgradeCard::SeletctUpgradeCard(Ref<model::RoleObj> role, const model::CardObjList& cards,
+                                       model::CardObjList team, double height)
     : AnchorBox(kWidth, height, VAlign::Middle, HAlign::Center), role_(std::move(role)), team_(std::move(team)) {
     addChild(getScale9Image("border_24", {71, 78, 4, 4}, kWidth, height));
-    list_ = addChild(getList<CardObj>(kWidth - kListInset, height - kListInset, verticalLayout({.gap = 6, .padding = {.top = 8}})));
+    list_ = addChild(
+        getList<CardObj>(kWidth - kListInset, height - kListInset, verticalLayout({.gap = 6, .padding = {.top = 8}})));
     list_->setAllowMultipleSelection(true);
     list_->setRowType<SeletctUpgradeCardItem>(kWidth - kListInset);
     list_->setDataProvider(cards);
@@ -65,7 +69,7 @@ void SeletctUpgradeCard::onSelectionChanged() {
 
     if (const auto objection = objectionTo(selection, change)) {
         list_->setSelectedItems(team_);
-        raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(*objection)});
+        raiseTip(*this, tr(*objection));
     } else if (selection.empty()) {
         list_->setSelectedIndex(0);
     } else {

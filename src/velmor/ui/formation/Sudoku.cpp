@@ -6,6 +6,7 @@
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/formation/TeamSums.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardThumb.h"
 
 namespace velmor::ui {
@@ -16,7 +17,15 @@ constexpr double kPictureTop = 110;
 
 /// On the grid's picture, whose columns slant. The first column faces the enemy.
 constexpr std::array<Point, model::kFormationPositions> kCellPoints{{
-    {260, -10}, {250, 85}, {240, 180}, {155, -10}, {140, 85}, {127, 180}, {45, -10}, {28, 85}, {12, 180},
+    {260, -10},
+    {250, 85},
+    {240, 180},
+    {155, -10},
+    {140, 85},
+    {127, 180},
+    {45, -10},
+    {28, 85},
+    {12, 180},
 }};
 
 }  // namespace
@@ -107,7 +116,7 @@ void Sudoku::drawFooter() {
     const auto cards = model::cardsOf(cardItemList());
     double combat = 0;
     for (const auto& card : cards) combat += card->Combat;
-    footer_->show(std::to_string(model::leadershipOf(cards)) + "/" + std::to_string(toInt(role_->Leadership->Num)), toInt(combat));
+    footer_->show(outOf(model::leadershipOf(cards), toInt(role_->Leadership->Num)), toInt(combat));
 }
 
 }  // namespace velmor::ui

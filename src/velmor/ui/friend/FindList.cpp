@@ -3,6 +3,7 @@
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
 #include "velmor/ui/friend/Friend.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/StyledInput.h"
 
 namespace velmor::ui {
@@ -46,7 +47,7 @@ FindList::FindList(int playerRid, Size size) : AnchorBox(size.width, size.height
 
 void FindList::addHeader() {
     const auto header = addChild(make<HBox>(14, VAlign::Middle, 0, kHeaderHeight), {.horizontalCenter = 0, .top = 0});
-    header->addChild(getLabel(tr(kTextPlayerName) + ": ", "g_font1021_l"));
+    header->addChild(getLabel(captioned(kTextPlayerName), "g_font1021_l"));
     input_ = header->addChild(getTextInput("name_input", "textInput_B", kInputSize.width, kInputSize.height));
     header->addChild(getButton(tr(kTextSearch), "find_btn", owned(&FindList::search), ButtonTheme::buttonB));
 }

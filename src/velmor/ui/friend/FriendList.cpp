@@ -7,6 +7,7 @@
 #include "velmor/events/AlertEvent.h"
 #include "velmor/module/user/DayObj.h"
 #include "velmor/ui/friend/Friend.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -23,7 +24,8 @@ constexpr double kGiveWidth = 170;
 class FriendItem : public PlayerItem {
 public:
     explicit FriendItem(double w)
-        : PlayerItem(w, false), gift_(addChild(getImage("icon_+_2", 0, 0, "gift"), {.right = 20, .verticalCenter = 0})) {}
+        : PlayerItem(w, false),
+          gift_(addChild(getImage("icon_+_2", 0, 0, "gift"), {.right = 20, .verticalCenter = 0})) {}
 
 private:
     void drawItem(const Ref<model::FriendObj>& player) override {
@@ -34,13 +36,10 @@ private:
     Ref<GImage> gift_;
 };
 
-std::string counterText(int captionId, int count, int limit) {
-    return fmt::format("{}: {}/{}", tr(captionId), count, limit);
-}
-
 }  // namespace
 
-FriendList::FriendList(Ref<model::RoleObj> role, Size size) : AnchorBox(size.width, size.height), role_(std::move(role)) {
+FriendList::FriendList(Ref<model::RoleObj> role, Size size)
+    : AnchorBox(size.width, size.height), role_(std::move(role)) {
     friends_ = addChild(make<PlayerList>(size.width, size.height - kBottomHeight));
     friends_->list().setRowType<FriendItem>(size.width / 2 - 5);
     friends_->list().onSelect(owned(&FriendList::viewFriend));
@@ -54,8 +53,9 @@ void FriendList::addBottomBar(double w) {
     const auto bar = addChild(make<AnchorBox>(w, kBarHeight), {.left = 0, .bottom = 0});
     giftCounter_ = bar->addChild(getLabel({}, "g_font1021_l"), {.left = 14, .verticalCenter = 0});
     friendCounter_ = bar->addChild(getLabel({}, "g_font1021_l"), {.left = 260, .verticalCenter = 0});
-    bar->addChild(getButton(tr(kTextGive), "give_btn", owned(&FriendList::giveStamina), ButtonTheme::buttonB, kGiveWidth),
-                  {.right = 6, .verticalCenter = 0});
+    bar->addChild(
+        getButton(tr(kTextGive), "give_btn", owned(&FriendList::giveStamina), ButtonTheme::buttonB, kGiveWidth),
+        {.right = 6, .verticalCenter = 0});
 }
 
 void FriendList::show(const model::Rows<model::FriendObj>& friends) {
@@ -64,9 +64,9 @@ void FriendList::show(const model::Rows<model::FriendObj>& friends) {
 }
 
 void FriendList::showCounters() {
-    giftCounter_->setText(
-        counterText(kTextGiftsTaken, role_->dayObj->fiendGiveStaminaCount, Config::getGameConfig("GetStaminaNum")));
-    friendCounter_->setText(counterText(kTextFriendCount, friends_->list().size(), role_->FriendSize));
+    giftCounter_->setText(captioned(
+        kTextGiftsTaken, outOf(role_->dayObj->fiendGiveStaminaCount, Config::getGameConfig("GetStaminaNum"))));
+    friendCounter_->setText(captioned(kTextFriendCount, outOf(friends_->list().size(), role_->FriendSize)));
 }
 
 void FriendList::viewFriend(const Ref<model::FriendObj>& chosen) {
@@ -75,7 +75,7 @@ void FriendList::viewFriend(const Ref<model::FriendObj>& chosen) {
 }
 
 void FriendList::giveStamina() {
-    if (friends_->list().size() == 0) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNoFriends)});
+    if (friends_->list().size() == 0) return raiseTip(*this, tr(kTextNoFriends));
     bubble(Friend::GIVE_STAMINA);
 }
 

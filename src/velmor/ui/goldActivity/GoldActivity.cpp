@@ -10,6 +10,7 @@
 #include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
 #include "velmor/module/vip/VipObj.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -85,7 +86,7 @@ Ref<GButton> GoldActivity::createPullButton() {
 void GoldActivity::showPulls(int pulls) {
     const int progress = pulls % kPullsInASet;
     bar_->setValue(progress);
-    progress_->setText(fmt::format("{}/{}", progress, coefficient("GoldTree_Full")));
+    progress_->setText(outOf(progress, coefficient("GoldTree_Full")));
 
     const int price = (pulls + 1 - args_.role->vipObj->TreeNum) * coefficient("GoldTree_Money");
     pullButton_->setLabel(pulls < coefficient("GoldTree_Times") ? tr(kTextFree) : std::to_string(price));

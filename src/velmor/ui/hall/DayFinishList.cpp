@@ -10,6 +10,7 @@
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/RequireCoef.h"
 #include "velmor/module/user/DayObj.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -89,7 +90,7 @@ private:
     static Ref<Control> createCount(const Chore& chore) {
         const Quota& quota = chore.quota;
         if (quota.isReached()) return getLabel(tr(chore.doneText), "g_font1076_c", kCountWidth);
-        return getLabel(std::to_string(quota.used) + "/" + std::to_string(quota.limit), "g_font1017_c", kCountWidth);
+        return getLabel(outOf(quota.used, quota.limit), "g_font1017_c", kCountWidth);
     }
 
     Ref<Control> createAction(const Chore& chore, int playerLevel) {

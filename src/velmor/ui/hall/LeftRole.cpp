@@ -229,7 +229,7 @@ void LeftRole::onStaminaTouch(const Touch& touch) {
     if (touch.time - staminaPressTime_ <= kLongPressMilliseconds) return bubble(HallEvent::MALL);
 
     const auto& rate = model::requireCoef("Restore_Stamina");
-    raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextStaminaReturns, rate.Param1, rate.Param2)});
+    raiseTip(*this, tr(kTextStaminaReturns, rate.Param1, rate.Param2));
 }
 
 }  // namespace velmor::ui

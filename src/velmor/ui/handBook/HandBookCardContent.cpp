@@ -4,6 +4,7 @@
 #include "core/text/Langage.h"
 #include "velmor/module/skill/SkillObj.h"
 #include "velmor/ui/card/CardParts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/LabelBG.h"
 #include "velmor/ui/widget/LabelHbox.h"
@@ -50,7 +51,7 @@ Ref<Control> createFacts(const Ref<ConfigCardObj>& card) {
     const auto buffs = column->addChild(make<HBox>(8));
     for (const auto& skill : card->BuffObjList) buffs->addChild(getBuffIcon(*skill, 40));
     column->addChild(getDivider(kColumnWidth));
-    column->addChild(make<LabelHbox>(tr(kTextFoundIn) + ": ", tr(card->ObtainAvenue), kCaptionFont));
+    column->addChild(make<LabelHbox>(captioned(kTextFoundIn), tr(card->ObtainAvenue), kCaptionFont));
     return column;
 }
 

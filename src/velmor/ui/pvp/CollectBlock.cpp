@@ -46,7 +46,7 @@ void CollectBlock::drawAmount() {
 }
 
 void CollectBlock::collect() {
-    if (honour_.amount() == 0) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNothingToCollect)});
+    if (honour_.amount() == 0) return raiseTip(*this, tr(kTextNothingToCollect));
     bubble(PvpScreen::GET_HONOUR, static_cast<int>(source_));
 }
 

@@ -5,10 +5,6 @@
 
 namespace velmor::ui {
 
-std::string captioned(int captionId, std::string_view value) {
-    return tr(captionId) + ": " + std::string(value);
-}
-
 Ref<HBox> getCaptionLine(int captionId) {
     const auto line = make<HBox>(8, VAlign::Middle);
     line->addChild(getLabel(tr(captionId) + ":", kCaptionStyle));

@@ -18,8 +18,6 @@ inline constexpr char kValueStyle[] = "g_font1008_l";
 inline constexpr double kDigitGap = -4;
 inline constexpr double kSecond = 1000;
 
-/// "Caption: value".
-std::string captioned(int captionId, std::string_view value);
 /// A row that begins with "Caption:".
 Ref<HBox> getCaptionLine(int captionId);
 /// The plate of a room, a seat row or the reserve.

@@ -4,6 +4,7 @@
 #include "core/text/Langage.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/pvp/PvpParts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/NumberHUi.h"
 #include "velmor/ui/widget/ShrinkToFit.h"
 #include "velmor/ui/widget/Trimmings.h"
@@ -42,11 +43,11 @@ struct Tab {
 
 constexpr Tab kTabs[] = {
     {"level_btn", kTextLevel, Ranking::ASK_LEVEL_RANKING, 3603,
-     [](const RoleObj& role) { return captioned(kTextLevelShort, std::to_string(role.Level)); }},
+     [](const RoleObj& role) { return captioned(kTextLevelShort, role.Level); }},
     {"rank_btn", kTextRank, Ranking::ASK_RANK_RANKING, 3604,
      [](const RoleObj& role) { return captioned(kTextRank, tr(role.RankName)); }},
     {"combat_btn", kTextPower, Ranking::ASK_COMBAT_RANKING, 3605,
-     [](const RoleObj& role) { return captioned(kTextPower, std::to_string(role.Combat)); }},
+     [](const RoleObj& role) { return captioned(kTextPower, role.Combat); }},
 };
 
 class RankingItem : public GListItem<RankingRow> {
@@ -105,7 +106,7 @@ void Ranking::initContent() {
     list_->setName("board");
     list_->setRowType<RankingItem>(width);
     column->addChild(getRule(width));
-    ownPlace_ = column->addChild(getLabel(captioned(kTabs[0].ownPlaceId, std::to_string(role_->LevelRanking)), kStyle));
+    ownPlace_ = column->addChild(getLabel(captioned(kTabs[0].ownPlaceId, role_->LevelRanking), kStyle));
     PagePopup::initContent();
 }
 
@@ -120,7 +121,7 @@ void Ranking::updateRanking(const model::RankingList& ranking) {
     int place = 0;
     for (const auto& role : ranking.list) rows.push_back(make<RankingRow>(++place, role, tab.meritOf(*role)));
     list_->setDataProvider(rows);
-    ownPlace_->setText(captioned(tab.ownPlaceId, std::to_string(ranking.top)));
+    ownPlace_->setText(captioned(tab.ownPlaceId, ranking.top));
 }
 
 }  // namespace velmor::ui

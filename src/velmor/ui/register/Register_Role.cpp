@@ -132,7 +132,7 @@ void Register_Role::drawName() {
 }
 
 void Register_Role::createRole() {
-    if (name_->text().empty()) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextNameNeeded)});
+    if (name_->text().empty()) return raiseTip(*this, tr(kTextNameNeeded));
     bubble(REGISTER_ROLE, {.token = args_.token,
                            .name = name_->text(),
                            .serverID = args_.serverID,

@@ -7,6 +7,7 @@
 #include "core/utils/RegExpTool.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/ui/login/AccountTexts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/StyledInput.h"
 
 namespace velmor::ui {
@@ -22,7 +23,7 @@ constexpr double kRowWidth = 450;
 
 Ref<TextInput> addField(GSpriteUI& column, int caption, std::string name) {
     const auto input = getTextInput(std::move(name), "textInput_B", 290, 56);
-    column.addChild(make<LRBox>(kRowWidth, getLabel(tr(caption) + ": ", "g_font1021_l"), input));
+    column.addChild(make<LRBox>(kRowWidth, getLabel(captioned(caption), "g_font1021_l"), input));
     return input;
 }
 

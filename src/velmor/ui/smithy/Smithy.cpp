@@ -13,6 +13,7 @@
 #include "velmor/ui/base/WindowParts.h"
 #include "velmor/ui/detailInfo/DetailText.h"
 #include "velmor/ui/widget/BitmapLabel.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/LabelBG.h"
 #include "velmor/ui/widget/RoleBaseInfo.h"
 #include "velmor/ui/widget/Trimmings.h"
@@ -36,8 +37,12 @@ constexpr Size kSmithRowSize{865, 150};
 constexpr double kLeftColumn = -280;
 constexpr double kRightColumn = 194;
 
-bool isPresent(const Smith& smith) { return smith.IsLock != 0; }
-bool mustBeCalled(const Smith& smith) { return smith.Money > 0 && !isPresent(smith); }
+bool isPresent(const Smith& smith) {
+    return smith.IsLock != 0;
+}
+bool mustBeCalled(const Smith& smith) {
+    return smith.Money > 0 && !isPresent(smith);
+}
 
 class SmithyItem : public GListItem<Smith> {
 public:
@@ -57,7 +62,7 @@ private:
         plate->addChild(getImage("border_32"), kCentered);
         plate->addChild(getImage("smithy_str_" + number), kCentered);
         addDecoration(plate, kPlateTop);
-        addDecoration(getLabel(captionLine(kTextGold, std::to_string(smith->Gold)), "g_font1036_c"), kPriceTop);
+        addDecoration(getLabel(captioned(kTextGold, smith->Gold), "g_font1036_c"), kPriceTop);
         setTouchable(isPresent(*smith) || mustBeCalled(*smith));
     }
 
@@ -94,7 +99,7 @@ void Smithy::addTitle() {
     const auto column = addChild(make<VBox>(0, HAlign::Center), {.horizontalCenter = kLeftColumn, .top = 8});
     column->addChild(getTitle("title_str_smithy"));
     const auto bar = column->addChild(make<LabelBG>(getImage("bar_11"), "g_font1007_c"));
-    const auto showMakesLeft = [bar](int count) { bar->setStr(captionLine(kTextMakesLeft, std::to_string(count))); };
+    const auto showMakesLeft = [bar](int count) { bar->setStr(captioned(kTextMakesLeft, count)); };
     showMakesLeft(args_.role->dayObj->equipmentCount);
     watch(args_.role->dayObj->equipmentCount, showMakesLeft);
 }
@@ -110,16 +115,19 @@ void Smithy::addSpeech() {
 }
 
 void Smithy::addBag() {
-    const auto box = addChild(make<AnchorBox>(kBagBoxSize.width, kBagBoxSize.height), {.horizontalCenter = kRightColumn, .top = 18});
+    const auto box =
+        addChild(make<AnchorBox>(kBagBoxSize.width, kBagBoxSize.height), {.horizontalCenter = kRightColumn, .top = 18});
     box->addChild(getWindowFrame(kBagBoxSize.width, kBagBoxSize.height));
     bag_ = box->addChild(make<EquipList>(args_.role, args_.pieces, 430, 400), {.horizontalCenter = 0, .top = 44});
-    box->addChild(getButton({}, "close_btn", owned(&GScreen::remove), ButtonTheme::buttonE), {.right = -12, .top = -16});
+    box->addChild(getButton({}, "close_btn", owned(&GScreen::remove), ButtonTheme::buttonE),
+                  {.right = -12, .top = -16});
 }
 
 void Smithy::addSmiths() {
     const auto column = addChild(make<VBox>(12), {.horizontalCenter = -14, .bottom = 0});
     column->addChild(make<RoleBaseInfo>(*args_.role, std::vector{RoleBaseInfo::GOLD, RoleBaseInfo::MONEY}));
-    smiths_ = column->addChild(getList<Smith>(kSmithRowSize.width, kSmithRowSize.height, horizontalLayout({.gap = 33})));
+    smiths_ =
+        column->addChild(getList<Smith>(kSmithRowSize.width, kSmithRowSize.height, horizontalLayout({.gap = 33})));
     smiths_->setVerticalScrollEnabled(false);
     smiths_->setScrollBarVisible(false);
     smiths_->setRowType<SmithyItem>();

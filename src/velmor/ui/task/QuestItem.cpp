@@ -6,6 +6,7 @@
 #include "component/layout/HBox.h"
 #include "component/layout/VBox.h"
 #include "core/text/Langage.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -45,7 +46,7 @@ void QuestItem::drawButton(const model::TaskObj& quest) {
     if (quest.IsLock) {
         button_->setLabel(tr(kTextLocked));
     } else {
-        button_->setLabel(isFinished ? tr(kTextClaim) : fmt::format("{}/{}", quest.Num.get(), quest.Parameter1));
+        button_->setLabel(isFinished ? tr(kTextClaim) : outOf(quest.Num.get(), quest.Parameter1));
     }
 }
 

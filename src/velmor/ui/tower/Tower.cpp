@@ -74,7 +74,7 @@ void Tower::openFloorPicker() {
     const auto picker = make<TowerChangeLevel>(currFloor_);
     listen(*picker, TowerChangeLevel::CHANGE_FLOOR, [this, &picker = *picker](int floor) {
         const int maxFloor = tower_->state.maxFloor;
-        if (floor > maxFloor) return raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextFloorClosed, maxFloor)});
+        if (floor > maxFloor) return raiseTip(*this, tr(kTextFloorClosed, maxFloor));
         changeFloor(floor);
         picker.remove();
     });

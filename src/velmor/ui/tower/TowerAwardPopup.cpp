@@ -5,6 +5,7 @@
 #include "component/ButtonTheme.h"
 #include "component/ComponentFactory.h"
 #include "core/text/Langage.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/DropRow.h"
 
 namespace velmor::ui {
@@ -32,10 +33,11 @@ Ref<DisplayObject> TowerAwardPopup::createBackground() {
 }
 
 void TowerAwardPopup::initContent() {
-    content().addChild(getLabel(tr(kTextDrops) + ": ", "g_font1045_l"), {.left = 10, .top = 10});
+    content().addChild(getLabel(captioned(kTextDrops), "g_font1045_l"), {.left = 10, .top = 10});
     content().addChild(make<DropRow>(), {.left = 10, .top = 40})->show(withoutRepeats(drops_));
-    content().addChild(getButton(tr(kTextEnter), "enter_btn", owned(&TowerAwardPopup::enterLevel), ButtonTheme::buttonB),
-                       {.right = 5, .bottom = 10});
+    content().addChild(
+        getButton(tr(kTextEnter), "enter_btn", owned(&TowerAwardPopup::enterLevel), ButtonTheme::buttonB),
+        {.right = 5, .bottom = 10});
 }
 
 void TowerAwardPopup::enterLevel() {

@@ -13,6 +13,7 @@
 #include "velmor/module/user/DayObj.h"
 #include "velmor/ui/base/WindowParts.h"
 #include "velmor/ui/tower/Tower.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/LabelHbox.h"
 #include "velmor/ui/widget/RoleBaseInfo.h"
 
@@ -42,11 +43,7 @@ Ref<model::CoefObj> resetRule() {
 }
 
 Ref<LabelHbox> makeRow(int caption, std::string value = {}) {
-    return make<LabelHbox>(tr(caption) + ": ", std::move(value), "g_font1046_l");
-}
-
-std::string outOf(int part, int whole) {
-    return fmt::format("{}/{}", part, whole);
+    return make<LabelHbox>(captioned(caption), std::move(value), "g_font1046_l");
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ Ref<Control> TowerInfo::createRecord() const {
     const auto plate = make<AnchorBox>();
     plate->addChild(getImage("bar_12"));
     const std::string record = tr(kTextFloorAndLevel, state.recordFloor(), state.maxLevel);
-    plate->addChild(getLabel(tr(kTextRecord) + ": " + record, "g_font1056_l"), kCentered);
+    plate->addChild(getLabel(captioned(kTextRecord, record), "g_font1056_l"), kCentered);
     return plate;
 }
 
@@ -107,22 +104,18 @@ int TowerInfo::resetPrice() const {
 }
 
 void TowerInfo::askReset() {
-    if (level_ == 0) return refuse(kTextNothingToReset);
+    if (level_ == 0) return raiseTip(*this, tr(kTextNothingToReset));
     const auto reset = [this] { bubble(Tower::ASK_RESET_FLOOR, floor_); };
     if (isResetFree()) return reset();
     raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = tr(kTextPayForReset, resetPrice()), .onYes = owned(reset)});
 }
 
 void TowerInfo::askSweep() {
-    if (level_ >= Config::TrainTotalLevel) return refuse(kTextFloorCleared);
+    if (level_ >= Config::TrainTotalLevel) return raiseTip(*this, tr(kTextFloorCleared));
     const int currMaxLevel = tower_->state.sweepLimit(floor_);
     const auto next = tower_->levelAt(floor_, level_ + 1);
-    if (!next || level_ >= currMaxLevel) return refuse(kTextNothingToSweep);
+    if (!next || level_ >= currMaxLevel) return raiseTip(*this, tr(kTextNothingToSweep));
     bubble(Tower::WIPE_OUT, {next->BaseId, currMaxLevel - level_});
-}
-
-void TowerInfo::refuse(int textId) {
-    raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(textId)});
 }
 
 }  // namespace velmor::ui

@@ -25,7 +25,6 @@ private:
     int resetPrice() const;
     void askReset();
     void askSweep();
-    void refuse(int textId);
 
     Ref<const TowerArgs> tower_;
     int floor_ = 1;

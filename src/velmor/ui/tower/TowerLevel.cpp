@@ -66,7 +66,7 @@ void TowerLevel::chooseLevel(int level) {
 
 void TowerLevel::enterLevel(int level, const model::TowerObj& record) {
     const model::RoleObj& role = *tower_->role;
-    const auto refuse = [this](int text, int number) { raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(text, number)}); };
+    const auto refuse = [this](int text, int number) { raiseTip(*this, tr(text, number)); };
     if (isMoving_) return;
     if (level != currLevel_ + 1) return refuse(kTextOutOfTurn, currLevel_ + 1);
     if (role.Level < record.Level) return refuse(kTextLevelTooLow, record.Level);

@@ -9,6 +9,7 @@
 #include "core/text/Langage.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/RankHonourObj.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -26,7 +27,7 @@ constexpr char kUnknown[] = "-";  ///< For a level or rank that the tables lack.
 constexpr double kGlowTickMs = 100;
 
 Ref<GLabel> captionLabel(int text, double width = 0) {
-    return getLabel(tr(text) + ": ", "g_font1068_l", width);
+    return getLabel(captioned(text), "g_font1068_l", width);
 }
 
 /// What both contents have: the fanfare, the title and the way a change is shown.

@@ -7,6 +7,7 @@
 #include "platform/value/Text.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/vip/VipObj.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
@@ -29,7 +30,7 @@ Ref<Control> createProgress(int value, int maximum) {
     bar->setRange(0, maximum);
     bar->setValue(value);
     box->addChild(getScale9Image("progressBar_front", kBarGrid, kBarBox.width, kBarHeight), kCentered);
-    box->addChild(getLabel(std::to_string(value) + "/" + std::to_string(maximum), "g_font1013_l"), kCentered);
+    box->addChild(getLabel(outOf(value, maximum), "g_font1013_l"), kCentered);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
 #include "velmor/module/card/CardObj.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/StatLines.h"
 
@@ -52,7 +53,7 @@ void EquipAvatarInfo::addStats() {
     for (const StatLine& stat : kStatLines) {
         const auto& column = statValues_.size() < kStatLines.size() / 2 ? left : right;
         const auto line = column->addChild(make<HBox>());
-        line->addChild(getLabel(tr(stat.captionId) + ": ", "g_font1022_l"));
+        line->addChild(getLabel(captioned(stat.captionId), "g_font1022_l"));
         statValues_.push_back(line->addChild(getLabel({}, "g_font1017_l")));
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/value/Number.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/ui/widget/BaseThumb.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/ThumbGroupItem.h"
 
 namespace velmor::ui {
@@ -94,14 +95,16 @@ Ref<Control> WipeOut::createRewardList() {
     constexpr double kWidth = 524;
     const auto box = make<AnchorBox>(kWidth, kBodyHeight);
     box->addChild(getScale9Image("scene_shadow_bg", {53, 38, 12, 8}, kWidth, kBodyHeight));
-    rewards_ = box->addChild(getList<SweepReward>(kRowSize.width, 370, verticalLayout({.gap = 10, .verticalAlign = VAlign::Middle})), kCentered);
+    rewards_ = box->addChild(
+        getList<SweepReward>(kRowSize.width, 370, verticalLayout({.gap = 10, .verticalAlign = VAlign::Middle})),
+        kCentered);
     rewards_->setRowType<WipeOutAwardItem>();
     return box;
 }
 
 Ref<Control> WipeOut::createCounter() {
     const auto column = make<VBox>(5, HAlign::Center);
-    column->addChild(getLabel(tr(kTextRuns) + ": ", "g_font1021_l"));
+    column->addChild(getLabel(captioned(kTextRuns), "g_font1021_l"));
     const auto box = column->addChild(make<AnchorBox>(kCounterSize.width, kCounterSize.height));
     box->addChild(getScale9Image("border_6", {20, 15, 3, 2}, kCounterSize.width, kCounterSize.height));
     count_ = box->addChild(getLabel("0/0", "g_font1006_l"), kCentered);
@@ -110,7 +113,8 @@ Ref<Control> WipeOut::createCounter() {
 
 Ref<Control> WipeOut::createButtons() {
     std::vector<Choice> choices;
-    if (!args_.isTower) choices = {{tr(kTextSweepTimes, 5), "wipe5_btn", 5}, {tr(kTextSweepTimes, 10), "wipe10_btn", 10}};
+    if (!args_.isTower)
+        choices = {{tr(kTextSweepTimes, 5), "wipe5_btn", 5}, {tr(kTextSweepTimes, 10), "wipe10_btn", 10}};
     choices.push_back({tr(kTextSweepAll), "wipe_btn", args_.maxCount});
 
     const auto column = make<VBox>(5);
@@ -144,7 +148,7 @@ void WipeOut::retSweep(SweepReward reward) {
     if (!rewards_ || !state.isRun) return;
     reward.index = state.count;
     rewards_->addItem(make<SweepReward>(std::move(reward)));
-    count_->setText(fmt::format("{}/{}", state.count.get(), state.maxCount.get()));
+    count_->setText(outOf(state.count.get(), state.maxCount.get()));
     rewards_->after(kScrollDelayMilliseconds, [list = rewards_.get()] { list->scrollToEnd(kScrollSeconds); });
     if (state.count.get() == state.maxCount.get()) raiseAlert(*this, {AlertEvent::WARNING_TIPS, tr(kTextFinished)});
 }

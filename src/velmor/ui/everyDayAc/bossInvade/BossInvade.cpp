@@ -86,7 +86,7 @@ void BossInvade::choose(const Rung& rung) {
     if (rung.state == Rung::State::current) {
         bubble(BOSS_INTRUSION, {rung.level->BaseId, event_});
     } else {
-        raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(rung.state == Rung::State::cleared ? kTextAlreadyWon : kTextNotYet)});
+        raiseTip(*this, tr(rung.state == Rung::State::cleared ? kTextAlreadyWon : kTextNotYet));
     }
 }
 

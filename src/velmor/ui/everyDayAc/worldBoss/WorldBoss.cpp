@@ -17,11 +17,10 @@
 #include "velmor/ui/everyDayAc/worldBoss/WorldBossRankAward.h"
 #include "velmor/ui/everyDayAc/worldBoss/WorldBossRule.h"
 #include "velmor/ui/everyDayAc/worldBoss/WorldBossTexts.h"
+#include "velmor/ui/widget/Captions.h"
 
 namespace velmor::ui {
 namespace {
-
-using worldBossTexts::captioned;
 
 constexpr int kTextTimeLeft = 3186;
 constexpr int kTextMoneyInspire = 3520;
@@ -148,7 +147,7 @@ Ref<Control> WorldBoss::createActions() {
 void WorldBoss::onBossTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended || touch.position.y >= kLowestAttackRow) return;
     if (cooldown_ > 0) {
-        raiseAlert(*this, {AlertEvent::OPERATING_TIPS, tr(kTextStillCooling, TimeUtil::format(cooldown_))});
+        raiseTip(*this, tr(kTextStillCooling, TimeUtil::format(cooldown_)));
     } else {
         bubble(ATTACK, {.activityListObj = args_.event});
     }

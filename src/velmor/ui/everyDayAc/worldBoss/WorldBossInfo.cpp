@@ -6,6 +6,7 @@
 #include "platform/value/Number.h"
 #include "velmor/ui/base/WindowParts.h"
 #include "velmor/ui/everyDayAc/worldBoss/WorldBossTexts.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/Trimmings.h"
 
 namespace velmor::ui {
@@ -48,7 +49,8 @@ WorldBossInfo::WorldBossInfo() : AnchorBox(348, 585) {
     addChild(getWindowFrame(width(), height()));
     const auto column = addChild(make<VBox>(20, HAlign::Center), kCentered);
     const auto header = column->addChild(make<HBox>(65));
-    for (const int caption : {kTextRank, kTextName, kTextDamage}) header->addChild(getLabel(tr(caption), "g_font1007_l"));
+    for (const int caption : {kTextRank, kTextName, kTextDamage})
+        header->addChild(getLabel(tr(caption), "g_font1007_l"));
     column->addChild(getRule(kListWidth));
     ranking_ = column->addChild(getList<WorldBossRoleObj>(kListWidth, 230, verticalLayout({.gap = 3})));
     ranking_->setRowType<WorldBossRoleItem>();
@@ -60,7 +62,7 @@ WorldBossInfo::WorldBossInfo() : AnchorBox(348, 585) {
 void WorldBossInfo::updateData(const model::WorldBossObj& boss) {
     ranking_->setDataProvider(boss.rankList);
     myHarm_->setText(captioned(kTextMyDamage, numberText(boss.myHarm)));
-    myRank_->setText(captioned(kTextMyRank, std::to_string(boss.myRank)));
+    myRank_->setText(captioned(kTextMyRank, boss.myRank));
 }
 
 }  // namespace velmor::ui

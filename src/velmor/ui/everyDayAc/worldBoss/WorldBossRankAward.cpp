@@ -6,6 +6,7 @@
 #include "core/text/Langage.h"
 #include "velmor/ui/everyDayAc/worldBoss/WorldBossTexts.h"
 #include "velmor/ui/widget/BaseThumb.h"
+#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/ThumbGroupItem.h"
 #include "velmor/ui/widget/Trimmings.h"
 
@@ -35,7 +36,8 @@ public:
         player_ = addChild(getTrueTypeLabel({}, "g_font1008_c", 120), {.left = 140, .verticalCenter = -2});
         player_->setHtml(false);
         harm_ = addChild(getLabel({}, "g_font1033_c", 150), {.left = 275, .verticalCenter = -2});
-        awards_ = addChild(getList<CountItem>(286, BaseThumb::kSize, horizontalLayout({.gap = 5})), {.left = 481, .top = 2});
+        awards_ =
+            addChild(getList<CountItem>(286, BaseThumb::kSize, horizontalLayout({.gap = 5})), {.left = 481, .top = 2});
         awards_->setRowType<ThumbGroupItem>(BaseThumb::kSize, BaseThumb::kSize);
         addChild(getRule(kListWidth), {.bottom = 0});
     }
@@ -94,8 +96,9 @@ void WorldBossRankAward::initContent() {
     column->addChild(getRule(kRuleWidth));
 
     const auto blocks = column->addChild(make<HBox>(200));
-    blocks->addChild(createAwardBlock(captioned(kTextLastBlow, boss_->lastKillName), kTextLastBlowAward, boss_->lastKillAward));
-    blocks->addChild(createAwardBlock(captioned(kTextMyRank, std::to_string(boss_->myRank)), kTextMyAward, boss_->myAward));
+    blocks->addChild(createAwardBlock(captioned(kTextLastBlow, boss_->lastKillName.get()), kTextLastBlowAward,
+                                      boss_->lastKillAward));
+    blocks->addChild(createAwardBlock(captioned(kTextMyRank, boss_->myRank), kTextMyAward, boss_->myAward));
     column->addChild(getButton(tr(kTextOk), "yes_btn", owned(&PagePopup::remove), ButtonTheme::buttonB));
 }
 

@@ -13,7 +13,5 @@ inline constexpr int kTextDamage = 3528;
 
 /// Above ten thousand, the nearest number of ten-thousands: 15000 is "2W".
 std::string damageText(double harm);
-/// "Caption: value".
-std::string captioned(int caption, const std::string& value = {});
 
 }  // namespace velmor::ui::worldBossTexts

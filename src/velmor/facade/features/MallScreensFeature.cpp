@@ -58,7 +58,7 @@ void enterTopUp() {
 }  // namespace
 
 /// The mall and altar screens, and the VIP and top-up popups.
-void addShopFeature(Facade&) {
+void addMallScreensFeature(Facade&) {
     auto& screens = hub<ScreenRegistry>();
     screens.add<MallMediator>(MediatorEvent::MallMediator, isMallClosed);
     screens.add<AltarMediator>(MediatorEvent::AltarMediator);

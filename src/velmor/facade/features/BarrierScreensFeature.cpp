@@ -26,8 +26,8 @@ RouteFiles formationFiles() {
 void enterBarrier() {
     EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, "bg_1")}, [] {
         const auto& campaign = Notifier::proxy<model::Barrier>();
-        createMediator(MediatorEvent::BarrierMediator, {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList()},
-                       routeTo(EnterType::HALL));
+        createMediator(MediatorEvent::BarrierMediator,
+                       {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList()}, routeTo(EnterType::HALL));
     });
 }
 
@@ -39,25 +39,27 @@ void enterPlay(int levelId) {
 
 void enterBarrierFormation(const route::BarrierFormation& choice) {
     EnterLoader::load({.files = formationFiles()}, [choice] {
-        createMediator(MediatorEvent::BarrierFormationMediator, {.formation = Notifier::proxy<model::Formation>().formationObj(),
-                                                                 .role = playerRole(),
-                                                                 .friendObj = choice.friendObj,
-                                                                 .barrier_id = choice.barrier_id});
+        createMediator(MediatorEvent::BarrierFormationMediator,
+                       {.formation = Notifier::proxy<model::Formation>().formationObj(),
+                        .role = playerRole(),
+                        .friendObj = choice.friendObj,
+                        .barrier_id = choice.barrier_id});
     });
 }
 
 void enterFormation() {
     EnterLoader::load({.files = formationFiles()}, [] {
-        createMediator(MediatorEvent::FormationMediator, {.formation = Notifier::proxy<model::Formation>().formationObj(),
-                                                          .role = playerRole(),
-                                                          .cards = Notifier::proxy<model::CardList>().getFormationCardList()});
+        createMediator(MediatorEvent::FormationMediator,
+                       {.formation = Notifier::proxy<model::Formation>().formationObj(),
+                        .role = playerRole(),
+                        .cards = Notifier::proxy<model::CardList>().getFormationCardList()});
     });
 }
 
 }  // namespace
 
 /// The campaign map, the two popups on the way into its fights, and the team's formation.
-void addCampaignFeature(Facade&) {
+void addBarrierScreensFeature(Facade&) {
     hub<ScreenRegistry>().add<BarrierMediator>(MediatorEvent::BarrierMediator);
     hub<ScreenRegistry>().add<PlayMediator>(MediatorEvent::PlayMediator);
     hub<ScreenRegistry>().add<BarrierFormationMediator>(MediatorEvent::BarrierFormationMediator);

@@ -53,7 +53,7 @@ void onVipGift(const Value& reply) {
 }  // namespace
 
 /// The popups in which the player claims something every day: quests, the day check, timed awards and the gold tree.
-void addDailiesFeature(Facade&) {
+void addDailyScreensFeature(Facade&) {
     hub<ScreenRegistry>().add<TaskMediator>(MediatorEvent::TaskMediator);
     hub<ScreenRegistry>().add<WeekMediator>(MediatorEvent::ActivityWeekMediator);
     hub<ScreenRegistry>().add<DayCheckMediator>(MediatorEvent::DayCheckMediator);

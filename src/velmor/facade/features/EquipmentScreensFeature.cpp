@@ -64,7 +64,7 @@ void enterSmithy() {
 }  // namespace
 
 /// The equip screen, the upgrade screen and the smithy.
-void addEquipScreensFeature(Facade&) {
+void addEquipmentScreensFeature(Facade&) {
     hub<ScreenRegistry>().add<EquipMediator>(MediatorEvent::EquipMediator);
     hub<ScreenRegistry>().add<EquipUpgradeMediator>(MediatorEvent::EquipUpgradeMediator);
     hub<ScreenRegistry>().add<SmithyMediator>(MediatorEvent::SmithyMediator);
