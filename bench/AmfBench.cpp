@@ -1,14 +1,15 @@
-#include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
 
+#include "Benchmarks.h"
 #include "platform/net/Amf.h"
 #include "platform/value/Json.h"
 
-// Decoding a reply of 1,000 card records must be faster than the JSON library parsing the same data.
+namespace bench {
 namespace {
 
 using namespace platform;
+
+constexpr int kRounds = 201;
 
 Value cardListReply() {
     Value::Map cards;
@@ -22,16 +23,14 @@ Value cardListReply() {
                        {"serverTime", 1767582000}});
 }
 
-void CardReply_Amf(benchmark::State& state) {
-    const std::string bytes = amf::encodeEnvelope({.messages = {{"/1/onResult", "null", cardListReply()}}});
-    for (auto _ : state) benchmark::DoNotOptimize(amf::decodeEnvelope(bytes));
-}
-BENCHMARK(CardReply_Amf)->Unit(benchmark::kMicrosecond);
-
-void CardReply_JsonLibrary(benchmark::State& state) {
-    const std::string text = json::write(cardListReply());
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
-}
-BENCHMARK(CardReply_JsonLibrary)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
+
+Pair amfVersusJson() {
+    const std::string bytes = amf::encodeEnvelope({.messages = {{"/1/onResult", "null", cardListReply()}}});
+    const std::string text = json::write(cardListReply());
+    return sideBySide(
+        kRounds, [&] { return processorTime([&] { const auto reply = amf::decodeEnvelope(bytes); }); },
+        [&] { return processorTime([&] { const auto reply = nlohmann::json::parse(text); }); });
+}
+
+}  // namespace bench

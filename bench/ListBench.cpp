@@ -1,21 +1,67 @@
-// A frame of a scrolling list costs the same whether it holds 100 items or 10,000.
-
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 
+#include "Benchmarks.h"
+#include "SampleGame.h"
 #include "component/GList.h"
+#include "core/Manager.h"
+#include "core/resource/ILibrary.h"
+#include "core/text/Characters.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Stage.h"
 #include "platform/event/Observable.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Painter.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Fonts.h"
+#include "velmor/VelmorTheme.h"
+#include "velmor/module/card/Card.h"
+#include "velmor/module/user/User.h"
+#include "velmor/ui/cardList/CardIntensify.h"
 
+namespace bench {
 namespace {
 
 using namespace velmor;
 
+constexpr int kRounds = 15;
+constexpr int kOpeningFrames = 30;
+constexpr int kScrollingFrames = 600;
 constexpr double kPixelsPerFrame = 23;
+/// Both sizes show the same mix of cards.
+constexpr int kDefinitionsUsed = 50;
+
+List* listIn(DisplayObject& object) {
+    if (auto* list = dynamic_cast<List*>(&object)) return list;
+    if (const auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (List* list = listIn(*child)) return list;
+        }
+    }
+    return nullptr;
+}
+
+/// Scrolling, recycling, layout and the making of vertices. The GPU's share is the same at any length and is left out.
+double timeOfScrollingFrame(const Ref<DisplayObject>& screen) {
+    Loop& loop = Loop::current();
+    const auto stage = make<Stage>();
+    stage->addChild(screen);
+    for (int frame = 0; frame < kOpeningFrames; ++frame) loop.step();
+
+    List& list = *listIn(*screen);
+    const double range = list.maxScrollPosition().y;
+    DrawList drawList;
+    const double total = processorTime([&] {
+        for (int frame = 1; frame <= kScrollingFrames; ++frame) {
+            list.scrollTo({0, std::abs(std::remainder(frame * kPixelsPerFrame, 2 * range))});
+            loop.step();
+            drawList.clear();
+            Painter painter(drawList, {}, stage->localBounds());
+            stage->paint(painter);
+        }
+    });
+    stage->dispose();
+    return total / kScrollingFrames;
+}
 
 struct Entry : Record {
     Observable<int> Level{*this, "Level"};
@@ -34,31 +80,69 @@ private:
     Ref<Image> mark_;
 };
 
-/// Scrolling, recycling, layout and the making of vertices; the GPU's share is the same for both and is left out.
-void listScrolling(benchmark::State& state) {
-    Loop loop;
-    const auto stage = make<Stage>();
-    const auto list = stage->addChild(make<GList<Entry>>());
+Trial scrollingEntries(int count) {
     std::vector<Ref<Entry>> entries;
-    for (int i = 0; i < state.range(0); ++i) entries.emplace_back(make<Entry>())->Level = i;
-    list->setSize(510, 470);
-    list->setLayout(TiledRowsLayout{.horizontalGap = 10, .verticalGap = 5});
-    list->setRowType<EntryRow>(Texture::fromColor(32, 32, 0xFFFFFFFF));
-    list->setDataProvider(entries);
-
-    const double range = list->maxScrollPosition().y;
-    double travelled = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        travelled += kPixelsPerFrame;
-        list->scrollTo({0, std::abs(std::remainder(travelled, 2 * range))});
-        loop.step();
-        DrawList frame;
-        Painter painter(frame, {}, stage->localBounds());
-        stage->paint(painter);
-        benchmark::DoNotOptimize(frame);
-    }
+    for (int i = 0; i < count; ++i) entries.emplace_back(make<Entry>())->Level = i;
+    return [entries] {
+        const auto list = make<GList<Entry>>();
+        list->setSize(510, 470);
+        list->setLayout(TiledRowsLayout{.horizontalGap = 10, .verticalGap = 5});
+        list->setRowType<EntryRow>(Texture::fromColor(32, 32, 0xFFFFFFFF));
+        list->setDataProvider(entries);
+        return timeOfScrollingFrame(list);
+    };
 }
 
-BENCHMARK(listScrolling)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+Ref<VelmorTheme> loadLook(Loop& loop) {
+    const std::string assets = besideProgram("assets/");
+    ILibrary& library = Manager::uiLibrary();
+    for (const char* atlas : {"image/texture/base", "image/texture/text", "image/card/head/head"}) {
+        library.enqueue(assets + atlas + ".atf");
+        library.enqueue(assets + atlas + ".xml");
+    }
+    for (const char* file :
+         {"image/texture/component.png", "image/texture/component.xml", "font/font_fzcy.fnt", "font/font_fzcy_0.png"}) {
+        library.enqueue(assets + file);
+    }
+    bool isLoaded = false;
+    library.loadQueue(detached([&isLoaded](double done) { isLoaded = done == 1; }));
+    while (!isLoaded) loop.step();
+
+    fonts::loadDeviceFont(assets + "font/device.ttc");
+    Manager::char_().setFormater(make<CSSer>(files::read(assets + "font.css").value()));
+    auto theme = make<VelmorTheme>(library, Manager::char_().formater());
+    theme->initialize(1136, 640, 1);
+    return theme;
+}
+
+model::CardObjList makeCards(const model::Card& definitions, int count) {
+    model::CardObjList cards;
+    for (int i = 0; i < count; ++i) {
+        const int id = definitions.getCardList()[i % kDefinitionsUsed * 3]->BaseId;
+        cards.push_back(definitions.createCardObj(std::to_string(i + 1), id, Value::list({id, i % 37 * 731})));
+    }
+    return cards;
+}
+
+Trial scrollingCards(BFacade& facade, int count) {
+    return [&facade, cards = makeCards(facade.proxy<model::Card>(), count)] {
+        const auto screen = make<ui::CardIntensify>();
+        screen->initData({facade.proxy<model::User>().playerRoleObj(), cards});
+        return timeOfScrollingFrame(screen);
+    };
+}
 
 }  // namespace
+
+Pair listScale() {
+    Loop loop;
+    return sideBySide(kRounds, scrollingEntries(10'000), scrollingEntries(100));
+}
+
+Pair cardListScale() {
+    SampleGame game;
+    const auto theme = loadLook(game.loop);
+    return sideBySide(kRounds, scrollingCards(game.facade, 2000), scrollingCards(game.facade, 50));
+}
+
+}  // namespace bench

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "Benchmarks.h"
 #include "SampleGame.h"
 #include "velmor/events/CardEvent.h"
 #include "velmor/events/EquipEvent.h"
@@ -8,16 +7,19 @@
 #include "velmor/module/cardList/CardList.h"
 #include "velmor/module/equipList/EquipList.h"
 
-// A login with 5,000 cards and 2,000 pieces must cost at most 14 times one with 500 and 200.
+namespace bench {
 namespace {
 
 using namespace velmor;
+
+constexpr int kRounds = 21;
 
 /// Every other piece is worn.
 Value pieceRecords(int count) {
     Value::Map records;
     for (int i = 0; i < count; ++i) {
-        records.emplace_back(std::to_string(i + 1), Value::list({(1 + i % 5) * 100 + 6, i % 200 * 37, i % 2, 0, i + 1}));
+        records.emplace_back(std::to_string(i + 1),
+                             Value::list({(1 + i % 5) * 100 + 6, i % 200 * 37, i % 2, 0, i + 1}));
     }
     return Value::map(std::move(records));
 }
@@ -27,32 +29,32 @@ Value cardRecords(int count, int pieceCount, const model::Rows<model::ConfigCard
     for (int i = 0; i < count; ++i) {
         const int weapon = 2 * i + 2 <= pieceCount ? 2 * i + 2 : 0;
         const int definition = definitions[i * 7 % definitions.size()]->BaseId;
-        records.emplace_back(std::to_string(700000 + i), Value::list({definition, i % 500 * 731, 0, 0, 0, 0, 0, "0", "0",
-                                                                      "0", "0", "0", std::to_string(weapon)}));
+        records.emplace_back(std::to_string(700000 + i), Value::list({definition, i % 500 * 731, 0, 0, 0, 0, 0, "0",
+                                                                      "0", "0", "0", "0", std::to_string(weapon)}));
     }
     return Value::map(std::move(records));
 }
 
-void login(benchmark::State& state) {
-    SampleGame game;
-    BFacade& facade = game.facade;
-
-    const int pieceCount = static_cast<int>(state.range(1));
+Trial loggingIn(BFacade& facade, int cardCount, int pieceCount) {
     const Value pieces = pieceRecords(pieceCount);
-    const Value cards =
-        cardRecords(static_cast<int>(state.range(0)), pieceCount, facade.proxy<model::Card>().getCardList());
-    for (auto _ : state) {
-        facade.send(INIT_ITEM_LIST, Value::map());
-        facade.send(INIT_EQUIP_LIST, pieces);
-        facade.send(INIT_CARD_LIST, {.cardData = cards});
-
-        state.PauseTiming();
+    const Value cards = cardRecords(cardCount, pieceCount, facade.proxy<model::Card>().getCardList());
+    return [&facade, pieces, cards] {
         facade.proxy<model::CardList>().removeAll();
         facade.proxy<model::EquipList>().removeAll();
-        state.ResumeTiming();
-    }
+        Loop::current().step();  // frees what the last round has retired
+        return processorTime([&] {
+            facade.send(INIT_ITEM_LIST, Value::map());
+            facade.send(INIT_EQUIP_LIST, pieces);
+            facade.send(INIT_CARD_LIST, {.cardData = cards});
+        });
+    };
 }
 
-BENCHMARK(login)->Args({500, 200})->Args({5000, 2000})->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+Pair loginScale() {
+    SampleGame game;
+    return sideBySide(kRounds, loggingIn(game.facade, 5000, 2000), loggingIn(game.facade, 500, 200));
+}
+
+}  // namespace bench

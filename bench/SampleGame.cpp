@@ -7,18 +7,21 @@
 #include "velmor/module/role/Role.h"
 #include "velmor/module/user/User.h"
 
-namespace velmor {
-namespace {
+namespace bench {
 
-std::filesystem::path programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+using namespace velmor;
 
-}  // namespace
+std::string besideProgram(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
 
-std::string benchAssetsFolder() { return programFolder() / "assets"; }
+DesktopDevice::Options deviceOptions() {
+    return {.storageFolder = besideProgram("bench-storage")};
+}
 
-SampleGame::SampleGame() : device({.appFolder = programFolder(), .storageFolder = programFolder() / "bench-storage"}) {
+SampleGame::SampleGame() {
     ConfigTables tables;
-    for (const auto& file : std::filesystem::directory_iterator(benchAssetsFolder() + "/config")) {
+    for (const auto& file : std::filesystem::directory_iterator(besideProgram("assets/config"))) {
         tables.config[file.path().stem()] = files::read(file.path()).value();
     }
     facade.startup();
@@ -28,4 +31,4 @@ SampleGame::SampleGame() : device({.appFolder = programFolder(), .storageFolder 
     facade.proxy<model::User>().setPlayerRoleObj(facade.proxy<model::Role>().createRoleObj(1, role));
 }
 
-}  // namespace velmor
+}  // namespace bench

@@ -6,17 +6,19 @@
 #include "platform/loop/Loop.h"
 #include "velmor/facade/BFacade.h"
 
-namespace velmor {
+namespace bench {
 
-std::string benchAssetsFolder();
+/// The path of a file or folder of the build.
+std::string besideProgram(const std::string& name);
+platform::DesktopDevice::Options deviceOptions();
 
 /// The models with the sample tables, and a player who owns nothing yet.
 struct SampleGame {
     SampleGame();
 
-    DesktopDevice device;
-    Loop loop;
-    BFacade facade{"http://127.0.0.1:9/"};
+    platform::DesktopDevice device{deviceOptions()};
+    platform::Loop loop;
+    velmor::BFacade facade{"http://127.0.0.1:9/"};
 };
 
-}  // namespace velmor
+}  // namespace bench

@@ -1,13 +1,14 @@
-// Reading a table of 20,000 rows costs at most 12 times as much as one of 2,000.
-
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "Benchmarks.h"
 #include "velmor/module/staticData/RankHonourObj.h"
 
+namespace bench {
 namespace {
 
 using namespace velmor::model;
+
+constexpr int kRounds = 41;
 
 std::string rankTable(int rows) {
     std::string text;
@@ -18,10 +19,16 @@ std::string rankTable(int rows) {
     return text;
 }
 
-void ReadTable(benchmark::State& state) {
-    const std::string text = rankTable(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(byBaseId(createObjectList<RankHonourObj>(text)));
+Trial reading(int rows) {
+    return [text = rankTable(rows)] {
+        return processorTime([&] { const auto table = byBaseId(createObjectList<RankHonourObj>(text)); });
+    };
 }
-BENCHMARK(ReadTable)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+Pair tableScale() {
+    return sideBySide(kRounds, reading(20'000), reading(2'000));
+}
+
+}  // namespace bench

@@ -21,10 +21,11 @@ velmor_program(velmor-drive tools/drive/main.cpp USES velmor_drive)
 
 # Times mean nothing under the sanitizers, so a checked build makes the benchmarks only when asked for them.
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
-find_package(benchmark REQUIRED)
 add_executable(velmor-bench ${bench_sources})
-target_link_libraries(velmor-bench PRIVATE velmor_drive PkgConfig::SDL benchmark::benchmark_main)
-set_target_properties(velmor-bench PROPERTIES EXCLUDE_FROM_ALL ${VELMOR_CHECKED})
+target_link_libraries(velmor-bench PRIVATE velmor_drive PkgConfig::SDL)
+velmor_program(velmor-bare-window bench/bare/main.cpp USES PkgConfig::SDL)
+add_dependencies(velmor-bench velmor-bare-window)
+set_target_properties(velmor-bench velmor-bare-window PROPERTIES EXCLUDE_FROM_ALL ${VELMOR_CHECKED})
 
 foreach(program velmor velmor-devserver velmor-drive velmor-bench)
   add_dependencies(${program} assets)
