@@ -15,7 +15,6 @@ constexpr int kTextNoLeadership = 20302;
 constexpr double kGrowthUnit = 100;
 constexpr std::size_t kLargestTeam = 5;
 constexpr int kPositions = 9;
-constexpr int kFirstPetType = 3;
 constexpr const char* kEmptySlot = "0";
 constexpr CardField kSlots[] = {CardField::Head, CardField::Chest, CardField::Leg,
                                 CardField::Foot, CardField::Hand,  CardField::Weapon};
@@ -24,7 +23,8 @@ constexpr CardField kSlots[] = {CardField::Head, CardField::Chest, CardField::Le
 double combatPower(const Tables& tables, const Value& record) {
     const Value stats = cardStats(tables, record);
     const bool isPhysical = tables["skill"].find(tables["card"].find(record[0])["GeneralSkill"])["Attribute"] == 0;
-    double power = stats["MaxHP"].asNumber() * 10 / 75 + stats[isPhysical ? "PhysicalAttack" : "SpellAttack"].asNumber();
+    double power =
+        stats["MaxHP"].asNumber() * 10 / 75 + stats[isPhysical ? "PhysicalAttack" : "SpellAttack"].asNumber();
     for (const char* stat : {"Fatal", "Ductility", "PhysicalDefense", "SpellDefense", "Present", "Dodge", "Cure"}) {
         power += stats[stat].asNumber();
     }

@@ -4,8 +4,25 @@
 
 namespace devserver {
 
+/// Definitions of this Type and above are pets, which do not fight.
+inline constexpr int kFirstPetType = 3;
+
 /// The fields of a card's record, in order. A slot holds a piece's Id or "0".
-enum class CardField { Cid, Exp, IsUse, IsLock, BuffId, IsCaptain, CaptainBuffId, Head, Chest, Leg, Foot, Hand, Weapon };
+enum class CardField {
+    Cid,
+    Exp,
+    IsUse,
+    IsLock,
+    BuffId,
+    IsCaptain,
+    CaptainBuffId,
+    Head,
+    Chest,
+    Leg,
+    Foot,
+    Hand,
+    Weapon
+};
 
 /// The record of a card at that level, which may be nobody's, such as a monster's.
 Value cardRecord(const Tables& tables, const Value& definitionId, int level);

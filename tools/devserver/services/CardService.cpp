@@ -26,7 +26,6 @@ namespace Protocol_AMF = velmor::Protocol_AMF;
 constexpr std::size_t kMostDevoured = 6;
 constexpr int kConversionLevel = 50;
 constexpr int kLeaderType = 0;
-constexpr int kFirstPetType = 3;
 constexpr int kTreasureType = 4;
 constexpr int kCaptainSkillType = 2;
 constexpr double kHonourUnit = 10000;
@@ -38,16 +37,22 @@ constexpr int kBlue = 3;
 constexpr std::string_view kLuckSlot = "nextLuck";
 constexpr std::string_view kCandidatesSlot = "skillCandidates";
 
-Value about(const Value& cardId) { return Value::map({{"cardId", cardId}}); }
+Value about(const Value& cardId) {
+    return Value::map({{"cardId", cardId}});
+}
 
-GrowthKeys keysOf(const Value& definition) { return GrowthKeys::of(definition["Quality"].asInt()); }
+GrowthKeys keysOf(const Value& definition) {
+    return GrowthKeys::of(definition["Quality"].asInt());
+}
 
 int gradeOf(const Value& definition) {
     namespace CardConfig = velmor::model::CardConfig;
     return CardConfig::entry(CardConfig::gradeConfig, definition["Quality"].asInt());
 }
 
-double coefficient(const Call& call, std::string_view key) { return call.tables().coef(key)["Param1"].asNumber(); }
+double coefficient(const Call& call, std::string_view key) {
+    return call.tables().coef(key)["Param1"].asNumber();
+}
 
 /// Reads "id|count|id|count"; "0" names nothing.
 std::vector<std::pair<int, int>> pairsOf(const Value& field) {
@@ -101,13 +106,18 @@ Value decompose(Call& call) {
     return {};
 }
 
-double expAtLevel(const Call& call, const Value& level) { return call.tables()["exp"].find(level)["CardTotalExp"].asNumber(); }
+double expAtLevel(const Call& call, const Value& level) {
+    return call.tables()["exp"].find(level)["CardTotalExp"].asNumber();
+}
 
-bool isAtMaxLevel(const Cards& cards, const Value& id) { return cards.definition(id)["Level"] == cards.level(id); }
+bool isAtMaxLevel(const Cards& cards, const Value& id) {
+    return cards.definition(id)["Level"] == cards.level(id);
+}
 
 /// The share of what a card has earned that it hands to its devourer.
 double expPassedOn(const Call& call, const Cards& cards, const Value& id) {
-    const double earned = cards.get(id, CardField::Exp).asNumber() - expAtLevel(call, cards.definition(id)["DropLevel"]);
+    const double earned =
+        cards.get(id, CardField::Exp).asNumber() - expAtLevel(call, cards.definition(id)["DropLevel"]);
     return std::trunc(earned * (isAtMaxLevel(cards, id) ? 1.2 : 0.6));
 }
 
