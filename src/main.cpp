@@ -4,10 +4,10 @@
 
 #include "platform/channel/DesktopChannel.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/display/Window.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
-#include "platform/display/Window.h"
 #include "velmor/BuildSettings.h"
 #include "velmor/Config.h"
 #include "velmor/facade/Velmor.h"
@@ -29,7 +29,10 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--gateway", options.gateway, "Base URL of the game server's gateway");
     app.add_option("--account", options.account, "The account that the channel signs in");
     app.add_option("--storage", options.device.storageFolder, "Folder for the settings and downloaded assets");
-    app.add_option("--size", options.size, "The window's size, as WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 16384));
+    app.add_option("--size", options.size, "The window's size, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(64, 16384));
     app.add_flag("--phone", options.device.isPhone, "Fill the window like a phone, cutting off what overflows");
     app.add_flag("--desktop-run", options.device.isDesktopRun, "A developer's run: report no errors to the server");
     app.add_flag("--trace", options.isTracing, "Print the debug trace");

@@ -13,7 +13,8 @@ void GButtonGroup::removeButton(const GButton& button) {
 }
 
 void GButtonGroup::clickButton(const GButton& button) {
-    const auto found = std::find_if(group_.begin(), group_.end(), [&](const auto& member) { return member.get() == &button; });
+    const auto found =
+        std::find_if(group_.begin(), group_.end(), [&](const auto& member) { return member.get() == &button; });
     if (found == group_.end()) return;
     if (selected_) selected_->clearLockState();
     selected_ = *found;

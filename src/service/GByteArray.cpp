@@ -4,30 +4,50 @@
 
 namespace velmor {
 
-void GByteArray::writeShort(int value) { writeNumber(static_cast<std::uint16_t>(value), 2); }
+void GByteArray::writeShort(int value) {
+    writeNumber(static_cast<std::uint16_t>(value), 2);
+}
 
-void GByteArray::writeInt(std::int32_t value) { writeNumber(static_cast<std::uint32_t>(value), 4); }
+void GByteArray::writeInt(std::int32_t value) {
+    writeNumber(static_cast<std::uint32_t>(value), 4);
+}
 
-void GByteArray::writeUnsignedInt(std::uint32_t value) { writeNumber(value, 4); }
+void GByteArray::writeUnsignedInt(std::uint32_t value) {
+    writeNumber(value, 4);
+}
 
-void GByteArray::writeDouble(double value) { writeNumber(std::bit_cast<std::uint64_t>(value), 8); }
+void GByteArray::writeDouble(double value) {
+    writeNumber(std::bit_cast<std::uint64_t>(value), 8);
+}
 
 void GByteArray::writeString(std::string_view text) {
     writeInt(static_cast<std::int32_t>(text.size()));
     writeBytes(text);
 }
 
-void GByteArray::writeBytes(std::string_view bytes) { bytes_ += bytes; }
+void GByteArray::writeBytes(std::string_view bytes) {
+    bytes_ += bytes;
+}
 
-std::int16_t GByteArray::readShort() { return static_cast<std::int16_t>(readNumber(2)); }
+std::int16_t GByteArray::readShort() {
+    return static_cast<std::int16_t>(readNumber(2));
+}
 
-std::uint16_t GByteArray::readUnsignedShort() { return static_cast<std::uint16_t>(readNumber(2)); }
+std::uint16_t GByteArray::readUnsignedShort() {
+    return static_cast<std::uint16_t>(readNumber(2));
+}
 
-std::int32_t GByteArray::readInt() { return static_cast<std::int32_t>(readNumber(4)); }
+std::int32_t GByteArray::readInt() {
+    return static_cast<std::int32_t>(readNumber(4));
+}
 
-std::uint32_t GByteArray::readUnsignedInt() { return static_cast<std::uint32_t>(readNumber(4)); }
+std::uint32_t GByteArray::readUnsignedInt() {
+    return static_cast<std::uint32_t>(readNumber(4));
+}
 
-double GByteArray::readDouble() { return std::bit_cast<double>(readNumber(8)); }
+double GByteArray::readDouble() {
+    return std::bit_cast<double>(readNumber(8));
+}
 
 std::string GByteArray::readString() {
     const std::int32_t count = readInt();

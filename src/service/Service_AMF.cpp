@@ -12,8 +12,9 @@ void Service_AMF::connect(const std::string& url, int /*port*/) {
 
 platform::Subscription Service_AMF::request(std::string_view method, const platform::Value::List& arguments) {
     log(fmt::format("{} called", method));
-    return connection_.call(method, arguments,
-                            owned([this, name = std::string(method)](const Outcome& outcome) { finish(name, outcome); }));
+    return connection_.call(method, arguments, owned([this, name = std::string(method)](const Outcome& outcome) {
+                                finish(name, outcome);
+                            }));
 }
 
 void Service_AMF::finish(const std::string& method, const Outcome& outcome) {

@@ -121,7 +121,8 @@ TEST_F(ComponentTest, ABoxThatClosesItselfInAHandlerIsFreedWithAllItHeld) {
     std::vector<std::weak_ptr<DisplayObject>> parts;
     {
         const auto box = stage->addChild(make<VBox>());
-        const auto button = getButton("Close", "close_btn", box->owned([&box = *box] { box.removeFromParent(); }), "buttonB");
+        const auto button =
+            getButton("Close", "close_btn", box->owned([&box = *box] { box.removeFromParent(); }), "buttonB");
         const auto check = getCheck("check", "Auto");
         box->addChild(make<LRBox>(500, button, check, 8));
         parts = {box, button, check, box->addChild(getProgressBar("progressBar_A")), box->addChild(getLabel())};
@@ -154,8 +155,8 @@ TEST_F(ComponentTest, APopupBlocksWhatIsUnderItAndTakesItsOverlayAlong) {
 }
 
 TEST_F(ComponentTest, ALoaderShowsAFileOnceItHasLoaded) {
-    const auto loader = stage->addChild(getImageLoader("file://" + sampleAssetsFolder() + "/font/font_number_0.png", 0, 0,
-                                                       {}, owner.owned([this] { ++handled; })));
+    const auto loader = stage->addChild(getImageLoader("file://" + sampleAssetsFolder() + "/font/font_number_0.png", 0,
+                                                       0, {}, owner.owned([this] { ++handled; })));
     EXPECT_EQ(loader->width(), 0);
     for (int frame = 0; frame < 600 && handled == 0; ++frame) loop.step();
     EXPECT_EQ(handled, 1);

@@ -179,7 +179,8 @@ TEST_F(ListTest, GoPositionStaysInsideTheRange) {
 
 TEST_F(ListTest, ArrowsTurnPagesAndNeverPassTheLast) {
     items = heroes(7);
-    const auto paged = stage->addChild(make<VelmorList<Hero>>(300, 200, VelmorListOptions{.pageCount = 3, .isDefaultSelection = true}));
+    const auto paged = stage->addChild(
+        make<VelmorList<Hero>>(300, 200, VelmorListOptions{.pageCount = 3, .isDefaultSelection = true}));
     const int& switches = count(*paged, SWITCH_LIST);
     paged->setX(200);
     paged->list().setRowType<HeroRow>();

@@ -119,7 +119,8 @@ TEST_F(SocketTest, NothingOfAClosedLinkIsHeard) {
 TEST_F(SocketTest, EachConnectMakesThreeAttempts) {
     int attempts = 0;
     int errors = 0;
-    loop.listen(socket, ServiceEvent::LOG, [&](const std::string& line) { attempts += line.starts_with("connecting to"); });
+    loop.listen(socket, ServiceEvent::LOG,
+                [&](const std::string& line) { attempts += line.starts_with("connecting to"); });
     loop.listen(socket, ServiceEvent::SOCKET_ERROR, [&] { ++errors; });
     for (int round = 1; round <= 2; ++round) {
         socket.connect("127.0.0.1", 9);

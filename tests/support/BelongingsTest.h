@@ -14,10 +14,10 @@ class BelongingsTest : public GameTest {
 protected:
     // Some of the sample definitions.
     static constexpr int kGreyMonster = 30001;
-    static constexpr int kGreenHero = 21103;   ///< Evolves with items.
-    static constexpr int kBlueHero = 22105;    ///< Evolves by luck, with one copy.
+    static constexpr int kGreenHero = 21103;  ///< Evolves with items.
+    static constexpr int kBlueHero = 22105;   ///< Evolves by luck, with one copy.
     static constexpr int kPurpleHero = 23110;
-    static constexpr int kHeroBeforeS = 23114;  ///< Can be cast on the S path only.
+    static constexpr int kHeroBeforeS = 23114;   ///< Can be cast on the S path only.
     static constexpr int kOrangeLeader = 10407;  ///< Can be cast on either path.
     static constexpr int kChampion = 25400;
     static constexpr int kFodderPet = 40001;

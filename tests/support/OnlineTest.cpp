@@ -26,7 +26,8 @@ void OnlineTest::run(double milliseconds) {
 
 std::string OnlineTest::served() const {
     std::string text;
-    for (const auto& call : server.calls()) text += fmt::format("{}{}={}", text.empty() ? "" : " ", call.method, call.result);
+    for (const auto& call : server.calls())
+        text += fmt::format("{}{}={}", text.empty() ? "" : " ", call.method, call.result);
     return text;
 }
 

@@ -31,7 +31,8 @@ OverlayTest::OverlayTest() {
     FileDirectory::init();
     GetResourcePath::readManifests();
     ILibrary& library = Manager::uiLibrary();
-    for (const std::string atlas : {"image/card/head/head", "image/equipment/equipment", "image/goods/goods", "image/texture/guide"}) {
+    for (const std::string atlas :
+         {"image/card/head/head", "image/equipment/equipment", "image/goods/goods", "image/texture/guide"}) {
         library.enqueue("assets/" + atlas + ".atf");
         library.enqueue("assets/" + atlas + ".xml");
     }

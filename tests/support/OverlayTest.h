@@ -14,7 +14,8 @@ protected:
     /// Every text that shows, bottom to top.
     std::vector<std::string> texts() const;
 
-    DesktopDevice installed{{.appFolder = sampleAssetsFolder() + "/..", .storageFolder = sampleAssetsFolder() + "/none"}};
+    DesktopDevice installed{
+        {.appFolder = sampleAssetsFolder() + "/..", .storageFolder = sampleAssetsFolder() + "/none"}};
     Ref<GameLayer> layers = stage->addChild(make<GameLayer>());
     Ref<model::RoleObj> role;
 };

@@ -46,8 +46,8 @@ Value Call::stateBefore(std::string_view slot) const {
 
 bool Call::hasRole(int roleId) const {
     const auto role = state_.roles.find(roleId);
-    return role != state_.roles.end() &&
-           std::any_of(role->second.begin(), role->second.end(), [](const auto& slot) { return !slot.second.isNone(); });
+    return role != state_.roles.end() && std::any_of(role->second.begin(), role->second.end(),
+                                                     [](const auto& slot) { return !slot.second.isNone(); });
 }
 
 std::vector<int> Call::roleIds() const {

@@ -83,8 +83,9 @@ private:
         response.status = reply.status;
         if (!reply.setCookie.empty()) response.set_header("Set-Cookie", reply.setCookie);
         if (reply.delay <= 0) return response.set_content(reply.body, reply.contentType);
-        response.set_content_provider(reply.body.size(), reply.contentType,
-                                      [this, exchange](auto, auto, auto& sink) { return sendWhenDue(*exchange, sink); });
+        response.set_content_provider(reply.body.size(), reply.contentType, [this, exchange](auto, auto, auto& sink) {
+            return sendWhenDue(*exchange, sink);
+        });
     }
 
     bool sendWhenDue(Exchange& exchange, httplib::DataSink& sink) {

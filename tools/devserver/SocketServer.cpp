@@ -125,7 +125,8 @@ private:
         const int serverId = body.readInt();
         const std::string key = body.readString();
         const Session* session = backend_.findSession(key);
-        const bool isValid = session && session->uid == uid && session->roleId == roleId && session->serverId == serverId;
+        const bool isValid =
+            session && session->uid == uid && session->roleId == roleId && session->serverId == serverId;
         link.sessionKey = isValid ? key : "";
         return isValid ? 0 : kTextSessionLost;
     }

@@ -44,7 +44,8 @@ Pixel steepened(Pixel pixel, std::span<const Pixel> around, double steepness) {
         return static_cast<uint8_t>(std::clamp<long>(std::lround(value + push * span), 0, most));
     };
     const uint8_t alpha = moved(pixel.a, across[3], 255);
-    return {moved(pixel.b, across[0], alpha), moved(pixel.g, across[1], alpha), moved(pixel.r, across[2], alpha), alpha};
+    return {moved(pixel.b, across[0], alpha), moved(pixel.g, across[1], alpha), moved(pixel.r, across[2], alpha),
+            alpha};
 }
 
 Image stretched(const Image& image, int factor) {
@@ -63,7 +64,8 @@ Image enlarged(const Image& image, int factor) {
     std::array<std::pair<int, int>, kSamples> ring;
     for (int i = 0; i < kSamples; ++i) {
         const double angle = 2 * std::numbers::pi * i / kSamples;
-        ring[i] = {std::lround(std::cos(angle) * kEdgeReach * factor), std::lround(std::sin(angle) * kEdgeReach * factor)};
+        ring[i] = {std::lround(std::cos(angle) * kEdgeReach * factor),
+                   std::lround(std::sin(angle) * kEdgeReach * factor)};
     }
     const Image soft = stretched(image, factor);
     const auto softAt = [&](int x, int y) {

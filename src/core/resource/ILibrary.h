@@ -11,9 +11,7 @@ public:
     /// The texture of that name, loose or in an atlas, or null.
     virtual Ref<Texture> getLibrary(std::string_view name) const = 0;
     /// The textures whose names start with `prefix`, in name order.
-    std::vector<Ref<Texture>> getLibrarys(std::string_view prefix) const {
-        return getTextures(prefix);
-    }
+    std::vector<Ref<Texture>> getLibrarys(std::string_view prefix) const { return getTextures(prefix); }
     /// A region of one atlas, for names that several atlases share. A missing atlas or region is reported, and null.
     Ref<Texture> getTextureAtlasItem(std::string_view atlas, std::string_view region) const;
 };

@@ -20,8 +20,7 @@ public:
 
     /// A looping sound starts again at each end until it is stopped. The name now means this channel; an earlier one of
     /// that name plays on. Null when no channel is free.
-    Ref<SoundChannel> playSound(const std::string& name, const Ref<Sound>& sound,
-                                                    bool isLoop);
+    Ref<SoundChannel> playSound(const std::string& name, const Ref<Sound>& sound, bool isLoop);
     /// The channel that was stopped, or null when the name means none.
     Ref<SoundChannel> stopSound(const std::string& name);
 

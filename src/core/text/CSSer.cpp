@@ -46,7 +46,8 @@ const TextFormat& CSSer::getFormat(std::string_view id) {
 TextFormat CSSer::format(TextField& field, std::string_view id) const {
     const StyleSheet::Style* style = findStyle(id);
     if (!style) return {};
-    if (const auto embed = style->find("embedFonts"); embed != style->end()) field.setDeviceFont(embed->second != "true");
+    if (const auto embed = style->find("embedFonts"); embed != style->end())
+        field.setDeviceFont(embed->second != "true");
     return formatOf(*style);
 }
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "core/Platform.h"
 #include "core/text/CSSer.h"
 #include "core/text/Effecter.h"
 #include "core/text/Langage.h"
-#include "core/Platform.h"
 #include "platform/event/Owner.h"
 
 namespace velmor {

@@ -6,7 +6,9 @@
 namespace velmor {
 namespace {
 
-int qualityOf(std::string_view name) { return name == "low" ? 1 : name == "medium" ? 2 : name == "hight" ? 3 : 0; }
+int qualityOf(std::string_view name) {
+    return name == "low" ? 1 : name == "medium" ? 2 : name == "hight" ? 3 : 0;
+}
 
 }  // namespace
 

@@ -56,6 +56,8 @@ std::string tr(TextId id, const Args&... args) {
     return installedLanguage().replaceKeywords(id, args...);
 }
 /// Without arguments the text comes as it stands.
-inline std::string tr(TextId id) { return installedLanguage().getCharacter(id); }
+inline std::string tr(TextId id) {
+    return installedLanguage().getCharacter(id);
+}
 
 }  // namespace velmor

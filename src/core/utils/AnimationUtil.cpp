@@ -31,15 +31,18 @@ struct AnimationUtil::Run : platform::Owner, std::enable_shared_from_this<Run> {
 
 void AnimationUtil::fadeInOut(DisplayObject& target, double time, double alpha) {
     target.setAlpha(0);
-    start(target, time, [](Tween& leg) { leg.alpha(1); }, [alpha](Tween& leg) { leg.alpha(alpha); }, {});
+    start(
+        target, time, [](Tween& leg) { leg.alpha(1); }, [alpha](Tween& leg) { leg.alpha(alpha); }, {});
 }
 
 void AnimationUtil::zoomInOut(DisplayObject& target, double time, double scale, Callback<> callback) {
-    start(target, time, [scale](Tween& leg) { leg.scale(scale); }, [](Tween& leg) { leg.scale(1); }, callback);
+    start(
+        target, time, [scale](Tween& leg) { leg.scale(scale); }, [](Tween& leg) { leg.scale(1); }, callback);
 }
 
 void AnimationUtil::moveInOut(DisplayObject& target, double time, Point from, Point to, Callback<> callback) {
-    start(target, time, [to](Tween& leg) { leg.position(to); }, [from](Tween& leg) { leg.position(from); }, callback);
+    start(
+        target, time, [to](Tween& leg) { leg.position(to); }, [from](Tween& leg) { leg.position(from); }, callback);
 }
 
 void AnimationUtil::stop() {

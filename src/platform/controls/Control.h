@@ -15,7 +15,16 @@ inline constexpr EventType<> CHANGE{"change"};
 inline constexpr EventType<> RESIZE{"resize"};
 
 /// Why a control has to be drawn again.
-enum class Dirty : unsigned { Data = 1, Selection = 2, State = 4, Styles = 8, Size = 16, Layout = 32, Scroll = 64, All = 127 };
+enum class Dirty : unsigned {
+    Data = 1,
+    Selection = 2,
+    State = 4,
+    Styles = 8,
+    Size = 16,
+    Layout = 32,
+    Scroll = 64,
+    All = 127
+};
 
 constexpr Dirty operator|(Dirty a, Dirty b) {
     return static_cast<Dirty>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

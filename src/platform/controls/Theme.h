@@ -27,7 +27,8 @@ protected:
 
     template <class Kind, class Function>
     void addRule(std::string_view styleName, Function rule) {
-        rules_.push_back({typeid(Kind), std::string(styleName), [rule](Control& control) { rule(static_cast<Kind&>(control)); }});
+        rules_.push_back(
+            {typeid(Kind), std::string(styleName), [rule](Control& control) { rule(static_cast<Kind&>(control)); }});
     }
     template <class Kind, class Function>
     void addDefaultRule(Function rule) {

@@ -138,7 +138,7 @@ inline constexpr Route<route::WipeOut> WIPEOUT{"WIPEOUT"};
 
 inline constexpr Route<std::string> CARDLIST{"CARDLIST"};  ///< The card to select, or empty.
 inline constexpr Route<std::string> CARDINFO{"CARDINFO"};  ///< The card.
-inline constexpr Route<int> CARD{"CARD"};          ///< The tab.
+inline constexpr Route<int> CARD{"CARD"};                  ///< The tab.
 inline constexpr Route<> SELECTUPGRADECARD{"SELECTUPGRADECARD"};
 inline constexpr Route<> HANDBOOK{"HANDBOOK"};
 inline constexpr Route<std::string> EQUIP{"EQUIP"};  ///< The card.

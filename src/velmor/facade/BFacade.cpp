@@ -4,15 +4,15 @@
 #include "core/animation/AnimationManager.h"
 #include "core/sound/GSound.h"
 #include "core/text/Characters.h"
-#include "velmor/Config.h"
-#include "velmor/BuildSettings.h"
 #include "service/Service_AMF.h"
 #include "service/Service_SOCKET.h"
-#include "velmor/module/net/AMF_Module.h"
+#include "velmor/BuildSettings.h"
+#include "velmor/Config.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/facade/Features.h"
 #include "velmor/library/CombatLibrary.h"
 #include "velmor/library/UILibrary.h"
+#include "velmor/module/net/AMF_Module.h"
 
 namespace velmor {
 

@@ -30,7 +30,9 @@ std::array<Phase, 4> phasesOf(const SkillObj& skill) {
              {skill.StruckEffect, skill.StruckEffect_URL, skill.StruckSound, skill.StruckSound_URL}}};
 }
 
-std::string bigHeadOf(const std::string& resourceId) { return "big_" + resourceId; }
+std::string bigHeadOf(const std::string& resourceId) {
+    return "big_" + resourceId;
+}
 
 void addOnce(std::vector<std::string>& files, const std::string& path) {
     if (!path.empty() && std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);

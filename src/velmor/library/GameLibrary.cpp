@@ -5,8 +5,7 @@
 namespace velmor {
 
 GameLibrary::Resource GameLibrary::getResource(const std::string& id, const std::string& file,
-                                               const std::string& description,
-                                               Callback<const Resource&> onLoaded) {
+                                               const std::string& description, Callback<const Resource&> onLoaded) {
     if (file.empty()) {
         trace("the address of " + id + " is empty");
         return {};

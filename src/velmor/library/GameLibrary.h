@@ -11,8 +11,7 @@ namespace velmor {
 class GameLibrary : public ILibrary {
 public:
     /// Holds `std::monostate` for no asset.
-    using Resource = std::variant<std::monostate, Ref<Texture>,
-                                  Ref<TextureAtlas>, Ref<Sound>>;
+    using Resource = std::variant<std::monostate, Ref<Texture>, Ref<TextureAtlas>, Ref<Sound>>;
 
     Ref<Texture> getLibrary(std::string_view name) const override { return getTexture(name); }
 

@@ -73,7 +73,8 @@ TEST_F(BelongingsServiceTest, WhatAServiceChangesReachesTheClient) {
                   Cards(role).set(captain->Id, devserver::CardField::Cid, captain->SoulTCardObj->Cid.get());
                   devserver::Equipment(role).set(newWeapon->Id, devserver::PieceField::Exp, 20000);
                   Cards(role).remove(cards.getSameCardList(kTreasurePet).at(0)->Id);
-                  for (const char* reward : {"0|25100|2", "1|10001|5", "1|10026|4", "2|501|1", "0"}) grantReward(role, reward);
+                  for (const char* reward : {"0|25100|2", "1|10001|5", "1|10026|4", "2|501|1", "0"})
+                      grantReward(role, reward);
               }),
               0);
     expectBothSidesAgree();
@@ -91,9 +92,15 @@ TEST_F(BelongingsServiceTest, WhatTheRulesForbidIsRefused) {
     const std::function<void(Role)> forbidden[] = {
         [&](Role role) { Cards(role).remove(captain); },
         [&](Role role) { Cards(role).remove("999999"); },
-        [&](Role role) { Cards(role).setTeam(Value::map({{"1", captain}, {"2", captain}})); },
-        [&](Role role) { Cards(role).setTeam(Value::map({{"10", captain}})); },
-        [&](Role role) { Cards(role).setTeam(Value::map({{"1", pet}})); },
+        [&](Role role) {
+            Cards(role).setTeam(Value::map({{"1", captain}, {"2", captain}}));
+        },
+        [&](Role role) {
+            Cards(role).setTeam(Value::map({{"10", captain}}));
+        },
+        [&](Role role) {
+            Cards(role).setTeam(Value::map({{"1", pet}}));
+        },
         [&](Role role) { takeItem(role, 10026, 31); },
         [&](Role role) { takeItem(role, 10026, -1); },
         [&](Role role) { grantReward(role, "2|101|99"); },

@@ -73,8 +73,8 @@ TEST_F(CombatTest, AWaveEndsInTheResultTheNextWaveOrAPause) {
         bool goesOn, isReplay;
         const char* outcome;
     } cases[] = {
-        {1, kOwnTeam, false, false, "pause "},          {1, kOwnTeam, true, false, "next "},
-        {1, kOwnTeam, false, true, "next "},            {1, kEnemyTeam, true, false, "COMBAT_RESULT "},
+        {1, kOwnTeam, false, false, "pause "},        {1, kOwnTeam, true, false, "next "},
+        {1, kOwnTeam, false, true, "next "},          {1, kEnemyTeam, true, false, "COMBAT_RESULT "},
         {3, kOwnTeam, true, false, "COMBAT_RESULT "},
     };
     for (const auto& wave : cases) {

@@ -21,12 +21,14 @@ class CombatViewsTest : public BattlefieldTest {
 protected:
     CombatViewsTest() {
         loadAssets({"image/texture/combat.atf", "image/texture/combat.xml", "image/card/head/head.atf",
- "image/card/head/head.xml"});
+                    "image/card/head/head.xml"});
     }
 
     static Ref<model::EffectObj> effectOf(int type) { return make<model::EffectObj>(model::EffectObj{.Type = type}); }
 
-    static model::CountItem card(int id) { return {.card = Notifier::proxy<model::Card>().getCardConfigObj(id), .num = 1}; }
+    static model::CountItem card(int id) {
+        return {.card = Notifier::proxy<model::Card>().getCardConfigObj(id), .num = 1};
+    }
 
     bool boxShows(int index, std::string_view picture) {
         return std::ranges::count(shownTextures(*find("box_" + std::to_string(index))), picture) > 0;
@@ -45,10 +47,10 @@ TEST_F(CombatViewsTest, HarmsShowOneAfterTheOtherWithTheirMarkers) {
     const int& shakes = count(*harm, ui::Harm::SCREEN_SHAKE);
     std::exchange(harm, nullptr)->start();
 
-    for (const Names& expected : {Names{"number_orange_1_-", "number_orange_1_7", "combat_miss"},
-                                  Names{"combat_assimilate", "number_green_2_+", "number_green_2_5"},
-                                  Names{"combat_fanshang", "number_orange_1_-", "number_orange_1_3"},
-                                  Names{"combat_resurgence"}, Names{}}) {
+    for (const Names& expected :
+         {Names{"number_orange_1_-", "number_orange_1_7", "combat_miss"},
+          Names{"combat_assimilate", "number_green_2_+", "number_green_2_5"},
+          Names{"combat_fanshang", "number_orange_1_-", "number_orange_1_3"}, Names{"combat_resurgence"}, Names{}}) {
         runUntil([&] { return shownTextures(*fighter) == expected; });
     }
     EXPECT_EQ(shakes, 1);

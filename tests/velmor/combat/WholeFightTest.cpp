@@ -49,7 +49,8 @@ class WholeFightTest : public testing::Test {
 protected:
     WholeFightTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        play({"account veteran", "tap login_btn", "tap Announcement/close_btn", "tap enterGame_btn", "await HallMediator"});
+        play({"account veteran", "tap login_btn", "tap Announcement/close_btn", "tap enterGame_btn",
+              "await HallMediator"});
         Facade::current().registerMediator(referee = make<Referee>());
     }
 
@@ -90,11 +91,13 @@ TEST_F(WholeFightTest, FightsInLongFramesEndWithTheServersHealthAndGold) {
 
 TEST_F(WholeFightTest, AReturnRouteThatIsRefusedLeadsToTheHallOnceItsAlertIsRead) {
     constexpr Route<> kHub{"HUB"};
-    hub<RouteTable>().add(kHub, [] { EnterLoader::load({.protocol = Protocol_AMF::viewCombatRec, .data = {0}}, [] {}); });
+    hub<RouteTable>().add(kHub,
+                          [] { EnterLoader::load({.protocol = Protocol_AMF::viewCombatRec, .data = {0}}, [] {}); });
     CombatCallback::data = {routeTo(kHub)};
     enter(EnterType::PKFRIEND, 101);
     skipToResult();
-    play({"tap ok_btn", "expect text \"too long ago\"", "expect no HallMediator", "tap Alert/\"OK\"", "await HallMediator"});
+    play({"tap ok_btn", "expect text \"too long ago\"", "expect no HallMediator", "tap Alert/\"OK\"",
+          "await HallMediator"});
 }
 
 TEST_F(WholeFightTest, ARoleWithoutTheVipSpeedIsToldOfItAtDoubleSpeed) {

@@ -14,7 +14,9 @@ TEST_F(HelpListReplyTest, ListsOnlyHelpersWhoseCaptainCanBeMade) {
     const auto captain = [](int definition) { return Value::list({definition, 0, 1, 0, 0, 1, 0}); };
     const HelpList list = readHelpList(Value::map({
         {"barrier", "1101"},
-        {"help", Value::map({{"9", helper("90")}, {"2", helper("")}, {"3", helper("30")}, {"4", helper("40")}, {"5", helper("50")}})},
+        {"help",
+         Value::map(
+             {{"9", helper("90")}, {"2", helper("")}, {"3", helper("30")}, {"4", helper("40")}, {"5", helper("50")}})},
         {"cardList", Value::map({{"90", captain(kBlueHero)}, {"40", captain(7)}, {"50", captain(kGreenHero)}})},
         {"friend", Value::map({{"5", 1}})},
     }));

@@ -58,7 +58,8 @@ TEST_F(LanguageTest, ANewTableKeepsTheStylesAndAFaultyOneKeepsTheTexts) {
 TEST_F(LanguageTest, ShowsAFieldAsItsItemSays) {
     Characters& characters = Manager::char_();
     characters.initFormXML("<ui><page><item id='head' cid='title' lid='1' eid='halo'/></page></ui>");
-    characters.effecter()->initFormXML("<fx><all><item id='halo' type='glow' color='0xFF' quality='hight'/></all></fx>");
+    characters.effecter()->initFormXML(
+        "<fx><all><item id='halo' type='glow' color='0xFF' quality='hight'/></all></fx>");
     const auto field = make<TextField>("untouched");
     characters.show(*field, "given");
     EXPECT_EQ(field->text(), "untouched");

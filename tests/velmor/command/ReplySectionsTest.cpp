@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(ReplySectionsTest, SectionsGoInTheirOrderAndTheRoleWaitsOutAFight) {
-    const char* all = R"({"newEmail":2,"pass":[1],"equipment":[1],"day":[1],"quest":[1],"item":[1],"role":[1],"card":[1]})";
+    const char* all =
+        R"({"newEmail":2,"pass":[1],"equipment":[1],"day":[1],"quest":[1],"item":[1],"role":[1],"card":[1]})";
     EXPECT_EQ(receive(all), "ciqdepnM") << "there is no role yet";
 
     const model::Rows<model::ConfigExpObj> levels;

@@ -31,7 +31,8 @@ devserver::Services echoServices() {
 class Witness : public Mediator {
 public:
     Witness() : Mediator("Witness") {
-        addEvent(ALERT_SHOW_VIEW, [this](const AlertRequest& alert) { note(fmt::format("{}({})", alert.kind.name, alert.text)); });
+        addEvent(ALERT_SHOW_VIEW,
+                 [this](const AlertRequest& alert) { note(fmt::format("{}({})", alert.kind.name, alert.text)); });
         noteAs(NET_LOADING_SHOW_VIEW, "+busy");
         noteAs(NET_LOADING_REMOVE_VIEW, "-busy");
         noteAs(Topic<>{kEcho}, "announced");
@@ -142,13 +143,13 @@ TEST_F(WebRequestTest, PreChecksAndDesktopRunsKeepCallsFromTheServer) {
 
 TEST_F(WebRequestTest, ARowsTypedResultReachesListenersAndTheCallback) {
     constexpr Topic<int> kDoubled{kOther};
-    hub<ReplyTable>().reshape(kDoubled, [](const Value& data) {
-        return data.asInt() > 0 ? std::optional(data.asInt() * 2) : std::nullopt;
-    });
+    hub<ReplyTable>().reshape(
+        kDoubled, [](const Value& data) { return data.asInt() > 0 ? std::optional(data.asInt() * 2) : std::nullopt; });
     const auto& announced = record(kDoubled);
     std::vector<int> calledBack;
     for (const Value& data : {Value(4), Value(-1), Value(false)}) {
-        facade.send(WEB_REQUEST, {kOther, {data}, onReply(kDoubled, loop.owned([&](int n) { calledBack.push_back(n); }))});
+        facade.send(WEB_REQUEST,
+                    {kOther, {data}, onReply(kDoubled, loop.owned([&](int n) { calledBack.push_back(n); }))});
         run();
     }
     EXPECT_EQ(announced, std::vector{8});

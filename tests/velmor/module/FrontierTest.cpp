@@ -29,8 +29,8 @@ TEST(Frontier, MarksHowFarThePlayerHasCome) {
         int normalIndex;
         int eliteIndex;
     } cases[] = {
-        {"", "", -1, -1},     {"OLL", "LL", 0, -1}, {"PLL", "OL", 1, 0}, {"POO", "PO", 1, 0},
-        {"PPO", "PO", 2, 1},  {"PPO", "PL", 2, 0},  {"PPP", "PP", 2, 1}, {"P", "PO", 0, 0},
+        {"", "", -1, -1},    {"OLL", "LL", 0, -1}, {"PLL", "OL", 1, 0}, {"POO", "PO", 1, 0},
+        {"PPO", "PO", 2, 1}, {"PPO", "PL", 2, 0},  {"PPP", "PP", 2, 1}, {"P", "PO", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.normal) + " " + c.elite);

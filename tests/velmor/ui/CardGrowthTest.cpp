@@ -13,7 +13,9 @@ LuckyRocks rocksOfAnIncompleteSet() {
     return {[](int rocks) { return 100.9 + 300 * rocks; }, false};
 }
 
-std::string shown(const LuckyRocks& rocks) { return std::to_string(rocks.itemNum()) + " " + rocks.chanceText(); }
+std::string shown(const LuckyRocks& rocks) {
+    return std::to_string(rocks.itemNum()) + " " + rocks.chanceText();
+}
 
 TEST(LuckyRocksTest, AddingStopsAtCertaintyAndTheMostPassesIt) {
     LuckyRocks rocks = rocksOfAnIncompleteSet();

@@ -122,7 +122,8 @@ TEST_F(GalleryTest, Windows) {
 
     popups->removeChildren();
     make<SimplePopup>()->addPopUp();
-    const std::vector<CircleMenuItem> items{{"Details"}, {"Sell"}, {"Lock"}, {"Equip"}, {.label = "Upgrade", .isEnabled = false}};
+    const std::vector<CircleMenuItem> items{
+        {"Details"}, {"Sell"}, {"Lock"}, {"Equip"}, {.label = "Upgrade", .isEnabled = false}};
     stage->addChild(make<VelmorCircleMenu>(items, Point{170, 320}));
     shoot("simple-popup");
 }

@@ -22,8 +22,11 @@ TEST(MallPlace, IsTheLastPackThatHoldsTheItemButNeverForGoldOrStamina) {
     using namespace model::ItemID;
     const model::DiamondLists lists{.packs = {packOf({Rune}), packOf({LuckHammer, Gold}), packOf({Honour, Rune})},
                                     .limitedPacks = {packOf({LuckHammer}), packOf({Stamina})}};
-    const std::pair<int, MallPlace> cases[] = {
-        {Rune, {MallPlace::packs, 2}}, {LuckHammer, {MallPlace::limitedPacks, 0}}, {Gold, {}}, {Stamina, {}}, {DoubleExp, {}}};
+    const std::pair<int, MallPlace> cases[] = {{Rune, {MallPlace::packs, 2}},
+                                               {LuckHammer, {MallPlace::limitedPacks, 0}},
+                                               {Gold, {}},
+                                               {Stamina, {}},
+                                               {DoubleExp, {}}};
 
     for (const auto& [item, expected] : cases) {
         const MallPlace place = MallPlace::of(item, lists);

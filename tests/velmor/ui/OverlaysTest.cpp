@@ -35,7 +35,8 @@ TEST_F(TipsInfoTest, ChangesFloatOneAfterAnother) {
     role->Combat += 8;
     loop.advance(900);
     shoot("floats");
-    EXPECT_EQ(shownTextures(*find("float")), (Texts{"icon_gold", "number_green_2_+", "number_green_2_1", "number_green_2_5"}));
+    EXPECT_EQ(shownTextures(*find("float")),
+              (Texts{"icon_gold", "number_green_2_+", "number_green_2_1", "number_green_2_5"}));
     loop.advance(400);
     EXPECT_EQ(shownTextures(*find("float")), (Texts{"icon_stamina", "number_orange_1_-", "number_orange_1_6"}));
     loop.advance(400);

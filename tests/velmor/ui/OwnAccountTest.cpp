@@ -135,8 +135,11 @@ TEST_F(OwnAccountTest, RegistrationChecksItsFieldsInOrder) {
     const struct {
         std::string userName, password, repetition;
         int text;
-    } cases[] = {{"", "", "", 3106},       {std::string(21, 'a'), "", "", 3110}, {"robin", "", "b", 3107},
-                 {"robin", "a", "b", 3112}, {"robin", "a", "", 3107}};
+    } cases[] = {{"", "", "", 3106},
+                 {std::string(21, 'a'), "", "", 3110},
+                 {"robin", "", "b", 3107},
+                 {"robin", "a", "b", 3112},
+                 {"robin", "a", "", 3107}};
     for (const auto& form : cases) {
         submit(form.userName, form.password, form.repetition);
         EXPECT_EQ(objection, tr(form.text)) << form.text;

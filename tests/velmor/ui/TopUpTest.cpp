@@ -35,7 +35,8 @@ using TopUpTest = OverlayTest;
 TEST_F(TopUpTest, SellsOnlyThePackagesOfTheChosenMethod) {
     const std::array payers{make<SlowPayer>(), make<SlowPayer>()};
     TopUpArgs args{.role = role};
-    for (const auto& payer : payers) args.methods.push_back(make<model::PayObj>(model::PayObj{.name = kAnyText, .payer = payer}));
+    for (const auto& payer : payers)
+        args.methods.push_back(make<model::PayObj>(model::PayObj{.name = kAnyText, .payer = payer}));
     const auto popup = make<TopUp>();
     popup->initData(args);
     popup->addPopUp();

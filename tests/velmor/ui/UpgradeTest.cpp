@@ -35,8 +35,9 @@ TEST_F(UpgradeTest, ShowsBothLevelsWithOneFanfare) {
     const auto from = *role->getLevelInfo(5);
     const auto to = *role->getLevelInfo(40);
     using std::to_string;
-    EXPECT_EQ(texts(), (Texts{"Level: ", "5", "40", "Leadership: ", to_string(from.leadership), to_string(to.leadership),
-                              tr(3374) + ": ", to_string(from.bagSize), to_string(to.bagSize)}));
+    EXPECT_EQ(texts(),
+              (Texts{"Level: ", "5", "40", "Leadership: ", to_string(from.leadership), to_string(to.leadership),
+                     tr(3374) + ": ", to_string(from.bagSize), to_string(to.bagSize)}));
     EXPECT_EQ(sounds, 1);
 }
 

@@ -22,7 +22,20 @@ constexpr double kRebirthShare = 0.3;
 constexpr double kWoundedShare = 0.7;
 
 /// What the rules make of a row of effect.dat, by its Type.
-enum class Effect { burn = 1, poison, freeze, stun, barrier, regrowth, fury, hex, focus, leech = 11, thorns = 13, rebirth };
+enum class Effect {
+    burn = 1,
+    poison,
+    freeze,
+    stun,
+    barrier,
+    regrowth,
+    fury,
+    hex,
+    focus,
+    leech = 11,
+    thorns = 13,
+    rebirth
+};
 
 struct Buff {
     Effect effect;
@@ -126,7 +139,8 @@ private:
         Value entry;
         if (Value harms = lingeringHarms(actor); !harms.isNone()) entry.edit("init").set("harms", harms);
         const bool isHeld = actor.under(Effect::freeze) || actor.under(Effect::stun) || actor.under(Effect::hex);
-        if (std::erase_if(actor.buffs, [](auto& buff) { return buff.second.turnsLeft == 0; }) > 0) listBuffs(entry, actor);
+        if (std::erase_if(actor.buffs, [](auto& buff) { return buff.second.turnsLeft == 0; }) > 0)
+            listBuffs(entry, actor);
         for (auto& [buffSkill, buff] : actor.buffs) --buff.turnsLeft;
         if (actor.isAlive() && !isHeld) act(actor, entry);
         finishEntry(entry);

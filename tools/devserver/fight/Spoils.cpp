@@ -78,7 +78,8 @@ Value grantBox(const Role& role, const Team& monsters, int gold) {
     const Drop prize = drawFrom(contents, role.call().random());
     grant(role, prize);
     Value box = Value::map({{"goods", boxOf(prize)}});
-    for (int other = 1; other < kBoxes; ++other) box.edit("random").push(boxOf(drawFrom(contents, role.call().random())));
+    for (int other = 1; other < kBoxes; ++other)
+        box.edit("random").push(boxOf(drawFrom(contents, role.call().random())));
     return box;
 }
 

@@ -42,7 +42,8 @@ int Equipment::level(const Value& id) const {
     const char* totalExp = kTotalExpByGrade[std::clamp(definition(id)["Quality"].asInt(), 1, 5) - 1];
     const double exp = get(id, PieceField::Exp).asNumber();
     const Value::List& levels = role_.call().tables()["equipmentexp"].rows();
-    return static_cast<int>(std::ranges::count_if(levels, [&](const Value& row) { return row[totalExp].asNumber() <= exp; }));
+    return static_cast<int>(
+        std::ranges::count_if(levels, [&](const Value& row) { return row[totalExp].asNumber() <= exp; }));
 }
 
 Value Equipment::stats(const Value& id) const {

@@ -13,7 +13,9 @@ public:
     explicit Equipment(const Role& role) : Holdings(role, "equipment") {}
 
     Value get(const Value& id, PieceField field) const { return record(id)[static_cast<int>(field)]; }
-    void set(const Value& id, PieceField field, Value value) { setField(id, static_cast<int>(field), std::move(value)); }
+    void set(const Value& id, PieceField field, Value value) {
+        setField(id, static_cast<int>(field), std::move(value));
+    }
 
     /// Puts a new piece into the first free cell and returns its Id.
     std::string add(const Value& definitionId);

@@ -23,7 +23,8 @@ Value rowOf(int type, const Value& id, int textId, const Role& about, const Valu
 Value fightRow(const Role& role, const Value& fight) {
     const bool attacked = fight["attacker"] == role.id();
     const bool attackWon = fight["isWon"].isTrue();
-    const int textId = attacked ? (attackWon ? kTextAttackWon : kTextAttackLost) : (attackWon ? kTextDefenceLost : kTextDefenceWon);
+    const int textId =
+        attacked ? (attackWon ? kTextAttackWon : kTextAttackLost) : (attackWon ? kTextDefenceLost : kTextDefenceWon);
     const Role other(role.call(), fight[attacked ? "defender" : "attacker"].asInt());
     return rowOf(kFightType, fight["id"], textId, other, fight["time"]);
 }

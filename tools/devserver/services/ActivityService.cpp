@@ -20,7 +20,8 @@ constexpr int kTypeTasks = 3;
 Value requireEntry(Call& call, int type) {
     const Value& activity = call.tables()["activity"].find(call.arg(0));
     require(activity["Type"] == type && activity["State"] != 0, kTextNotAllowed);
-    require(activity["BeginTime"].asNumber() <= call.now() && call.now() <= activity["EndTime"].asNumber(), kTextActivityOver);
+    require(activity["BeginTime"].asNumber() <= call.now() && call.now() <= activity["EndTime"].asNumber(),
+            kTextActivityOver);
     const Value entries = platform::json::parse(platform::replaceAll(activity["Data"].asText(), "，", ","));
     require(!entries[call.arg(1).asInt()].isNone(), kTextNotAllowed);
     return entries[call.arg(1).asInt()];
@@ -43,14 +44,16 @@ bool holds(const std::string& condition, const Value& attributes) {
 
 Value tasksInfo(Call& call) {
     const Value claimed = claimedTasks(call);
-    return Value::map({{"attribute", attributesOf(Role(call))}, {"activity", claimed.isNone() ? Value(false) : claimed}});
+    return Value::map(
+        {{"attribute", attributesOf(Role(call))}, {"activity", claimed.isNone() ? Value(false) : claimed}});
 }
 
 Value claimTask(Call& call) {
     const Role role(call);
     const Value task = requireEntry(call, kTypeTasks);
     const int index = call.arg(1).asInt();
-    for (const Value& condition : task["attribute"].items()) require(holds(condition.asText(), attributesOf(role)), kTextNotAllowed);
+    for (const Value& condition : task["attribute"].items())
+        require(holds(condition.asText(), attributesOf(role)), kTextNotAllowed);
     require(claimedTasks(call)[index] != 1, kTextNotAllowed);
     claimedTasks(call).set(std::to_string(index), 1);
     grantGift(role, task["gift"]);

@@ -19,7 +19,8 @@ constexpr int kPrivate = 2;
 constexpr int kGlobal = 3;
 constexpr std::size_t kMaxLineLength = 59;
 
-constexpr std::string_view kRivalAnswers[] = {"Well met! Fancy a duel?", "Good luck on the road.", "See you in the arena."};
+constexpr std::string_view kRivalAnswers[] = {"Well met! Fancy a duel?", "Good luck on the road.",
+                                              "See you in the arena."};
 
 /// `sender` is a role's profile, or none for the system.
 velmor::SocketMessage lineOf(int type, const Value& sender, std::string_view content) {

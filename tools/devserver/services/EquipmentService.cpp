@@ -77,11 +77,17 @@ Value devour(Call& call) {
 
 // The first smith is always at hand. Any other leaves after one piece, and each piece may bring the next smith.
 
-std::string smithKey(int id) { return "Npc" + std::to_string(id); }
+std::string smithKey(int id) {
+    return "Npc" + std::to_string(id);
+}
 
-bool isPresent(Call& call, int id) { return id == kFirstSmith || call.state("smiths")[smithKey(id)].isTrue(); }
+bool isPresent(Call& call, int id) {
+    return id == kFirstSmith || call.state("smiths")[smithKey(id)].isTrue();
+}
 
-void setPresent(Call& call, int id, bool present) { call.state("smiths").set(smithKey(id), present ? 1 : 0); }
+void setPresent(Call& call, int id, bool present) {
+    call.state("smiths").set(smithKey(id), present ? 1 : 0);
+}
 
 const Value& namedSmith(Call& call) {
     const Value& smith = call.tables()["equipmentrate"].find(call.arg(0));
@@ -117,7 +123,8 @@ Value makePiece(Call& call) {
     const Value& smith = namedSmith(call);
     const int id = smith["BaseId"].asInt();
     require(isPresent(call, id), kTextNotAllowed);
-    role.useToday(Day::smithyMakes, call.tables().setting("Equipment_Count").asInt() + role.vipRow()["MakeNum"].asInt());
+    role.useToday(Day::smithyMakes,
+                  call.tables().setting("Equipment_Count").asInt() + role.vipRow()["MakeNum"].asInt());
     role.pay(Currency::gold, smith["Gold"].asNumber());
     Equipment(role).add(drawDefinitionId(call, smith));
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kMaxDraws = 10;
 
-const Value& namedItem(Call& call) { return call.tables()["item"].find(call.arg(0)); }
+const Value& namedItem(Call& call) {
+    return call.tables()["item"].find(call.arg(0));
+}
 
 /// An item that is used again lasts that much longer.
 Value useItem(Call& call) {

@@ -2,12 +2,12 @@
 //
 //     mail TITLE REWARD...   a mail with those attachments, each "kind|id|count"
 
+#include "devserver/Services.h"
 #include "devserver/role/Goods.h"
+#include "devserver/role/Mailbox.h"
 #include "devserver/role/MessageLog.h"
 #include "devserver/role/Refusals.h"
 #include "platform/value/Text.h"
-#include "devserver/Services.h"
-#include "devserver/role/Mailbox.h"
 #include "velmor/module/item/ItemID.h"
 
 namespace devserver {
@@ -85,7 +85,8 @@ Value deleteMails(Call& call) {
 }
 
 void deliver(Call& call) {
-    Value mail = Value::map({{"Type", 0}, {"Name", "The Herald"}, {"Title", call.arg(0)}, {"Content", "With our <b>thanks</b>."}});
+    Value mail = Value::map(
+        {{"Type", 0}, {"Name", "The Herald"}, {"Title", call.arg(0)}, {"Content", "With our <b>thanks</b>."}});
     for (int index = 1; index < std::ssize(call.args()); ++index) {
         const Value reward = Value::listOf(platform::split(call.arg(index).asText(), "|"));
         const int kind = reward[0].asInt();
@@ -105,7 +106,9 @@ void addMailService(Services& services) {
     services.method(Protocol_AMF::viewEmail, viewMail);
     services.method(Protocol_AMF::getAnnex, claimAttachments);
     services.method(Protocol_AMF::delEmailItem, deleteMails);
-    services.method(Protocol_AMF::logsList, [](Call& call) { return Value::map({{"message", messagesOf(Role(call))}}); });
+    services.method(Protocol_AMF::logsList, [](Call& call) {
+        return Value::map({{"message", messagesOf(Role(call))}});
+    });
     services.control("mail", deliver);
 }
 

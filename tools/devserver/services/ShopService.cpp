@@ -18,9 +18,12 @@ struct Goods {
     std::string_view field;  ///< What it adds to.
 };
 
-constexpr Goods kGoods[] = {{"Shop_BuyStamina", "Stamina"},       {"Shop_BuyGold1", "Gold"},
-                            {"Shop_BuyGold2", "Gold"},            {"Shop_BuyGold3", "Gold"},
-                            {"Shop_BuyFriendLimit", "FriendNum"}, {"Shop_BuyBagSize", "BagNum"}};
+constexpr Goods kGoods[] = {{"Shop_BuyStamina", "Stamina"},
+                            {"Shop_BuyGold1", "Gold"},
+                            {"Shop_BuyGold2", "Gold"},
+                            {"Shop_BuyGold3", "Gold"},
+                            {"Shop_BuyFriendLimit", "FriendNum"},
+                            {"Shop_BuyBagSize", "BagNum"}};
 
 /// Counts a purchase, and gives the number of today's earlier ones.
 int countPurchase(const Role& role, const std::string& key) {

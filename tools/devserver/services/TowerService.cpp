@@ -1,6 +1,7 @@
 // The tower, and the sweeps of tower and campaign levels. Control line:
 //
-//     tower MAX [NOW...]   sets the highest tower id ever cleared, and how far floors are cleared now, each by a tower id
+//     tower MAX [NOW...]   sets the highest tower id ever cleared, and how far floors are cleared now, each by a tower
+//     id
 #include <algorithm>
 
 #include "devserver/Services.h"
@@ -97,7 +98,8 @@ Value resetFloor(Call& call) {
     const Value& rule = call.tables().coef("Tower_ResetNum");
     role.useToday(Day::towerResets, rule["Param1"].asInt() + role.vipRow()["TowerNum"].asInt());
     if (role.usedToday(Day::towerResets) > rule["Param2"].asInt()) {
-        role.pay(Currency::diamonds, call.tables().coef("Tower_ResetMoney" + std::to_string(floor))["Param1"].asNumber());
+        role.pay(Currency::diamonds,
+                 call.tables().coef("Tower_ResetMoney" + std::to_string(floor))["Param1"].asNumber());
     }
     progressOf(role).set(floorKey(floor), 0);
     return towerInfo(call);

@@ -24,7 +24,8 @@ RouteFiles loadCombat(int mapId) {
                               "bigSkill.mp3", "appearCard.mp3", "combatStart.mp3"}) {
         files.plainFile(Config::INTERFACE_SOUND_PATH, sound);
     }
-    for (const char* effect : {"Skill_10002_sj", "Skill_10003_sj", "Skill_10001_sj"}) files.atlas(Config::SKILL_PATH, effect);
+    for (const char* effect : {"Skill_10002_sj", "Skill_10003_sj", "Skill_10001_sj"})
+        files.atlas(Config::SKILL_PATH, effect);
     return files;
 }
 

@@ -16,7 +16,8 @@ model::Role::Lookups roleLookups() {
         .levels = &data.getExpList(),
         .ranks = &data.getRankHonourDict(),
         .createItemObj = [&items](int id, double count) { return items.createItemObj(id, count); },
-        .createCardObj = [&cards](const std::string& id, int definition) { return cards.createCardObj(id, definition); },
+        .createCardObj = [&cards](const std::string& id,
+                                  int definition) { return cards.createCardObj(id, definition); },
     };
     return {
         .factory = factory,

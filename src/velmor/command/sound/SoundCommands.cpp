@@ -15,9 +15,13 @@ void PlayMusicCommand::execute(const MusicRequest& request) {
     if (request.music) Manager::music().playSound(request.name, request.music, true);
 }
 
-void StopSfxCommand::execute(const std::string& name) { Manager::sfx().stopSound(name); }
+void StopSfxCommand::execute(const std::string& name) {
+    Manager::sfx().stopSound(name);
+}
 
-void StopMusicCommand::execute(const std::string& name) { Manager::music().stopSound(name); }
+void StopMusicCommand::execute(const std::string& name) {
+    Manager::music().stopSound(name);
+}
 
 void SoundVolCommand::execute(const SoundVolume& volume) {
     GSound& manager = volume.type == SoundType::sfx ? Manager::sfx() : Manager::music();

@@ -25,7 +25,8 @@ void enterAnnouncement(bool onlyWhenNew) {
 
 void enterFirstTopUpAward() {
     EnterLoader::load({.files = RouteFiles().file(Config::UI_PATH, "firstTopupAward.png")}, [] {
-        showAlert({.kind = AlertEvent::FIRST_TOPUP, .gift = Notifier::proxy<model::Gift>().getGiftObj(kFirstTopUpGift)});
+        showAlert(
+            {.kind = AlertEvent::FIRST_TOPUP, .gift = Notifier::proxy<model::Gift>().getGiftObj(kFirstTopUpGift)});
     });
 }
 
@@ -38,8 +39,9 @@ void enterShowCard(const route::ShowCard& reveal) {
                                  .atlas(Config::SKILL_PATH, "Skill_10000_sj")
                                  .file(Config::INTERFACE_SOUND_PATH, "showCardMusic.mp3")
                                  .plainAtlas(Config::UI_PATH, "showCard");
-    EnterLoader::load({.files = files},
-                      [type = reveal.type, card] { createMediator(MediatorEvent::ShowCardMediator, {type, card}); });
+    EnterLoader::load({.files = files}, [type = reveal.type, card] {
+        createMediator(MediatorEvent::ShowCardMediator, {type, card});
+    });
 }
 
 }  // namespace
@@ -48,9 +50,9 @@ void enterShowCard(const route::ShowCard& reveal) {
 void addAlertFeature(Facade&) {
     hub<ScreenRegistry>().add<TipsInfoMediator>(MediatorEvent::TipsInfoMediator);
     hub<ScreenRegistry>().add<ShowCardMediator>(MediatorEvent::ShowCardMediator);
-    hub<ReleaseTable>().add(MediatorEvent::ShowCardMediator,
-                            {.atlases = {"Skill_9999_sj", "Skill_10001_sj", "Skill_10000_sj", "showCard"},
-                             .sounds = {"showCardMusic"}});
+    hub<ReleaseTable>().add(
+        MediatorEvent::ShowCardMediator,
+        {.atlases = {"Skill_9999_sj", "Skill_10001_sj", "Skill_10000_sj", "showCard"}, .sounds = {"showCardMusic"}});
     hub<RouteTable>().addPublic(EnterType::ANNOUNCEMENT, enterAnnouncement);
     hub<RouteTable>().add(EnterType::FIRST_TOPUP_AWARD, enterFirstTopUpAward);
     hub<RouteTable>().add(EnterType::SHOWCARD, enterShowCard);

@@ -20,7 +20,9 @@ namespace {
 
 using ui::FodderRing;
 
-const model::CardList& collection() { return Notifier::proxy<model::CardList>(); }
+const model::CardList& collection() {
+    return Notifier::proxy<model::CardList>();
+}
 
 void enterCardList(const std::string& cardId) {
     createMediator(MediatorEvent::CardListMediator, {playerRole(), collection().getCardList(), cardId},
@@ -28,16 +30,19 @@ void enterCardList(const std::string& cardId) {
 }
 
 void enterSpareCards(int tab) {
-    const SpareCards cards{.decpCardList = collection().getDecpCardList(), .sellCardList = collection().getSellCardList()};
+    const SpareCards cards{.decpCardList = collection().getDecpCardList(),
+                           .sellCardList = collection().getSellCardList()};
     createMediator(MediatorEvent::CardMediator, {playerRole(), cards, tab});
 }
 
 void openGrowth(const Ref<model::CardObj>& card) {
     const auto fodder = [id = card->Id] {
-        return FodderLists{.evoCardList = collection().getEvoCardList(id), .upgCardList = collection().getUpgradeCardList(id)};
+        return FodderLists{.evoCardList = collection().getEvoCardList(id),
+                           .upgCardList = collection().getUpgradeCardList(id)};
     };
     const auto runes = Notifier::proxy<model::Backpack>().getItemObj(model::ItemID::Rune);
-    createMediator(MediatorEvent::CardInfoMediator, {playerRole(), card, fodder, runes}, routeTo(EnterType::CARDLIST, card->Id));
+    createMediator(MediatorEvent::CardInfoMediator, {playerRole(), card, fodder, runes},
+                   routeTo(EnterType::CARDLIST, card->Id));
 }
 
 void enterGrowth(const std::string& cardId) {

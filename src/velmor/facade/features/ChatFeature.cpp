@@ -1,17 +1,17 @@
-#include "velmor/command/enter/RouteTable.h"
-#include "velmor/mediator/ScreenRegistry.h"
-#include "velmor/command/enter/Gates.h"
-#include "velmor/command/app/LifecycleCommands.h"
-#include "velmor/mediator/chat/ChatMediator.h"
-#include "velmor/ui/chat/ChatList.h"
 #include "core/Hub.h"
 #include "platform/mvc/Facade.h"
+#include "velmor/command/app/LifecycleCommands.h"
 #include "velmor/command/config/InitConfigCommand.h"
+#include "velmor/command/enter/Gates.h"
+#include "velmor/command/enter/RouteTable.h"
 #include "velmor/command/net/PacketTable.h"
 #include "velmor/events/ChatEvent.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/chat/ChatMediator.h"
 #include "velmor/module/chat/Chat.h"
 #include "velmor/module/net/Protocol_SOCKET.h"
 #include "velmor/module/role/Role.h"
+#include "velmor/ui/chat/ChatList.h"
 
 namespace velmor {
 namespace {

@@ -26,21 +26,13 @@ void openDetail(Ref<Subject> subject) {
 void enterDetailInfo(const route::Detail& detail) {
     using enum route::Detail::Type;
     switch (detail.type) {
-        case equip:
-            return detail.equipObj ? openDetail(detail.equipObj) : openDetail(detail.configEquipObj);
-        case item:
-            return openDetail(model::lookUp(Notifier::proxy<model::Item>().getItemDict(), detail.id));
-        case card:
-            return detail.cardObj ? openDetail(detail.cardObj) : openDetail(detail.configCardObj);
-        case help:
-            createMediator(MediatorEvent::DetailInfoMediator, {detail.text});
-            return;
-        case buff:
-            return openDetail(Notifier::proxy<model::BuffSkill>().getBuffSkillById(detail.id));
-        case gift:
-            return openDetail(Notifier::proxy<model::Gift>().getGiftObj(detail.id));
-        case none:
-            return;
+        case equip: return detail.equipObj ? openDetail(detail.equipObj) : openDetail(detail.configEquipObj);
+        case item: return openDetail(model::lookUp(Notifier::proxy<model::Item>().getItemDict(), detail.id));
+        case card: return detail.cardObj ? openDetail(detail.cardObj) : openDetail(detail.configCardObj);
+        case help: createMediator(MediatorEvent::DetailInfoMediator, {detail.text}); return;
+        case buff: return openDetail(Notifier::proxy<model::BuffSkill>().getBuffSkillById(detail.id));
+        case gift: return openDetail(Notifier::proxy<model::Gift>().getGiftObj(detail.id));
+        case none: return;
     }
 }
 

@@ -1,16 +1,16 @@
-#include "velmor/command/enter/RouteTable.h"
-#include "velmor/mediator/ScreenRegistry.h"
-#include "velmor/command/enter/EnterLoader.h"
-#include "velmor/mediator/email/EmailMediator.h"
-#include "velmor/module/email/MessageObj.h"
-#include "velmor/module/staticData/StaticData.h"
 #include "core/Hub.h"
 #include "platform/mvc/Facade.h"
 #include "velmor/command/config/AllDefinitions.h"
 #include "velmor/command/config/InitConfigCommand.h"
+#include "velmor/command/enter/EnterLoader.h"
+#include "velmor/command/enter/RouteTable.h"
 #include "velmor/command/net/ReplyTable.h"
 #include "velmor/events/EmailEvent.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/email/EmailMediator.h"
 #include "velmor/module/email/Email.h"
+#include "velmor/module/email/MessageObj.h"
+#include "velmor/module/staticData/StaticData.h"
 
 namespace velmor {
 namespace {

@@ -9,7 +9,8 @@
 namespace velmor {
 
 void addNetFeature(Facade& facade) {
-    facade.registerProxy<model::AMF_Module>().setService(dynamic_cast<Service_AMF&>(Manager::require(ManagerType::amf)));
+    facade.registerProxy<model::AMF_Module>().setService(
+        dynamic_cast<Service_AMF&>(Manager::require(ManagerType::amf)));
 
     facade.registerCommand<WebRequestCommand>(WEB_REQUEST);
     facade.registerCommand<WebResultCommand>(WEB_RESULT);

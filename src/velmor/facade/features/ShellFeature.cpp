@@ -1,6 +1,6 @@
 #include "platform/mvc/Facade.h"
-#include "velmor/command/config/InitConfigCommand.h"
 #include "velmor/command/app/LifecycleCommands.h"
+#include "velmor/command/config/InitConfigCommand.h"
 #include "velmor/command/enter/EnterCommand.h"
 
 namespace velmor {

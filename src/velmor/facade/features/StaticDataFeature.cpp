@@ -13,7 +13,9 @@ void readStaticData(const ConfigTables& tables) {
 
 void installHooks(const ConfigTables& /*tables*/) {
     Config::getCoefConfig = [](std::string_view key) { return Notifier::proxy<model::StaticData>().getCoefObj(key); };
-    Config::getGameConfig = [](std::string_view key) { return Notifier::proxy<model::StaticData>().getConfigValue(key); };
+    Config::getGameConfig = [](std::string_view key) {
+        return Notifier::proxy<model::StaticData>().getConfigValue(key);
+    };
 }
 
 }  // namespace

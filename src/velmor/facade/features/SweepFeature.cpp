@@ -20,12 +20,14 @@ void enterWipeOut(const route::WipeOut& sweep) {
     Facade& facade = Facade::current();
     const bool isTower = sweep.type == route::WipeOut::Type::tower;
     if (isTower) {
-        facade.registerProxy<model::WipeOutTower>().reset(sweep.barrier_id, playerRole(), Notifier::proxy<model::Tower>().getTowerList());
+        facade.registerProxy<model::WipeOutTower>().reset(sweep.barrier_id, playerRole(),
+                                                          Notifier::proxy<model::Tower>().getTowerList());
     } else {
         const auto getLevelObj = [](int id) { return Notifier::proxy<model::Barrier>().getLevelObj(id); };
         facade.registerProxy<model::WipeOutBarrier>().reset(sweep.barrier_id, playerRole(), getLevelObj);
     }
-    createMediator(MediatorEvent::WipeOutMediator, {isTower, Notifier::proxy<model::WipeOutBase>().wipeOutObj(), sweep.maxCount});
+    createMediator(MediatorEvent::WipeOutMediator,
+                   {isTower, Notifier::proxy<model::WipeOutBase>().wipeOutObj(), sweep.maxCount});
 }
 
 }  // namespace

@@ -11,12 +11,13 @@ namespace {
 using ui::ActivityContent;
 
 void claimTask(const ActivityContent::Claim& task) {
-    Notifier::send(WEB_REQUEST, {.protocol = Protocol_AMF::activityTask, .data = {task.activityId, task.index}, .isLoading = true});
+    Notifier::send(WEB_REQUEST,
+                   {.protocol = Protocol_AMF::activityTask, .data = {task.activityId, task.index}, .isLoading = true});
 }
 
 void exchangeGoods(const ActivityContent::Exchange& exchange) {
-    const Value goods = Value::map({{"card", Value::listOf(exchange.card)},
-                                    {"equipment", Value::listOf(exchange.equipment)}});
+    const Value goods =
+        Value::map({{"card", Value::listOf(exchange.card)}, {"equipment", Value::listOf(exchange.equipment)}});
     Notifier::send(WEB_REQUEST, {.protocol = Protocol_AMF::activityCollect,
                                  .data = {exchange.activityId, exchange.index, goods},
                                  .isLoading = true});

@@ -9,7 +9,8 @@ void BackpackMediator::onRegister() {
         send(WEB_REQUEST, {.protocol = Protocol_AMF::useItem, .data = {itemId}, .isLoading = true});
     });
     listen(view(), View::SYNTHESIS_ITEM, [](const ui::ItemAmount& amount) {
-        send(WEB_REQUEST, {.protocol = Protocol_AMF::synthesis, .data = {amount.itemId, amount.num}, .isLoading = true});
+        send(WEB_REQUEST,
+             {.protocol = Protocol_AMF::synthesis, .data = {amount.itemId, amount.num}, .isLoading = true});
     });
     listen(view(), View::SELL_ITEM, [](const ui::ItemAmount& amount) {
         send(WEB_REQUEST, {.protocol = Protocol_AMF::sellItem, .data = {amount.itemId, amount.num}, .isLoading = true});

@@ -9,8 +9,9 @@ namespace {
 using namespace ui::GrowthEvent;
 
 void request(std::string_view method, Value::List arguments, ReplyCallback callback = {}) {
-    Notifier::send(WEB_REQUEST,
-                   {.protocol = method, .data = std::move(arguments), .callback = std::move(callback), .isLoading = true});
+    Notifier::send(
+        WEB_REQUEST,
+        {.protocol = method, .data = std::move(arguments), .callback = std::move(callback), .isLoading = true});
 }
 
 }  // namespace
@@ -32,13 +33,15 @@ void CardInfoMediator::hearCardGrowth() {
     });
     listen(view(), TRANSFORMATION, [](const std::string& cardId) { request(Protocol_AMF::transformation, {cardId}); });
     listen(view(), ASK_SOUL_CARD, [this](const Casting& casting) {
-        request(Protocol_AMF::casting, {casting.cardId, casting.type}, onReply(CARD_CAST, view().owned(&View::soulCard)));
+        request(Protocol_AMF::casting, {casting.cardId, casting.type},
+                onReply(CARD_CAST, view().owned(&View::soulCard)));
     });
 }
 
 void CardInfoMediator::hearSkills() {
     listen(view(), UPDATE_CAPTAIN_SKILL, [this](const std::string& cardId) {
-        request(Protocol_AMF::getCaptainBuff, {cardId}, onReply(CAPTAIN_BUFF_DRAWN, view().owned(&View::showCaptainSkill)));
+        request(Protocol_AMF::getCaptainBuff, {cardId},
+                onReply(CAPTAIN_BUFF_DRAWN, view().owned(&View::showCaptainSkill)));
     });
     listen(view(), UPDATE_BUFF_SKILL, [this](const std::string& cardId) {
         request(Protocol_AMF::getCardBuff, {cardId}, onReply(CARD_BUFF_DRAWN, view().owned(&View::showBuffSkill)));

@@ -23,7 +23,8 @@ SocketMessage messageOf(const ui::OutgoingLine& line) {
 }  // namespace
 
 void ChatMediator::onRegister() {
-    listen(view(), ui::ChatList::SEND_CHAT, [](const ui::OutgoingLine& line) { send(SOCKET_REQUEST, messageOf(line)); });
+    listen(view(), ui::ChatList::SEND_CHAT,
+           [](const ui::OutgoingLine& line) { send(SOCKET_REQUEST, messageOf(line)); });
     listen(view(), ui::ChatList::VIEW_USER, [](int rid) { enter(EnterType::ROLEDETAILINFO, rid); });
     addEvent(SHOW_CHAT_CONTENT, [this] { view().showChatContent(); });
 }

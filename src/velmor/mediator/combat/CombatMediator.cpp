@@ -17,15 +17,17 @@ constexpr double kStrandedCheckPeriod = 100;
 void CombatMediator::onRegister() {
     listen(view(), View::SET_COMBAT_SPEED, [] { send(SET_COMBAT_SPEED); });
     listen(view(), View::ADJUST_COMBAT_TEAM, [] { send(ADJUST_COMBAT_TEAM); });
-    listen(view(), game::START_COMBAT,
-           [](const game::WaveStart& wave) { send(START_COMBAT, {wave.cardViewList, wave.skllView}); });
+    listen(view(), game::START_COMBAT, [](const game::WaveStart& wave) {
+        send(START_COMBAT, {wave.cardViewList, wave.skllView});
+    });
     hearOverlay();
 
     addEvent(COMBAT_REWARD_DATA, [this](const DropsMap& drops) { view().setReawrdList(drops); });
     addEvent(COMBAT_HARM_DATA, [this](const model::HarmsMap& harms) { view().showHarm(harms); });
     addEvent(COMBAT_ADJUST_TEAM, [this] { view().showAdjustTeamUI(); });
-    addEvent(FORMATION_ADJUST_CARD,
-             [this](const FormationMove& move) { view().adjustCombatCardPosition(move.oldPosition, move.newPosition); });
+    addEvent(FORMATION_ADJUST_CARD, [this](const FormationMove& move) {
+        view().adjustCombatCardPosition(move.oldPosition, move.newPosition);
+    });
     addEvent(LEAVE_COMBAT, [this] {
         view().setTouchable(false);
         every(kStrandedCheckPeriod, &CombatMediator::returnToHallIfStranded);

@@ -6,8 +6,9 @@ namespace velmor {
 
 void CombatResultMediator::onRegister() {
     listen(view(), View::LEAVE_COMBAT, [] { send(LEAVE_COMBAT); });
-    listen(view(), View::SHOW_CARD,
-           [](int cardConfigId) { enter(EnterType::SHOWCARD, {route::ShowCard::Type::gained, cardConfigId}); });
+    listen(view(), View::SHOW_CARD, [](int cardConfigId) {
+        enter(EnterType::SHOWCARD, {route::ShowCard::Type::gained, cardConfigId});
+    });
 }
 
 }  // namespace velmor

@@ -8,7 +8,8 @@ namespace velmor {
 void RoleDetailInfoMediator::onRegister() {
     using ui::FriendDetailInfo;
     listen(view(), FriendDetailInfo::PK_FRIEND, [](int rid) { enter(EnterType::PKFRIEND, rid); });
-    listen(view(), FriendDetailInfo::PRIVATE_CHAT, [](const route::ChatTarget& target) { enter(EnterType::CHAT, target); });
+    listen(view(), FriendDetailInfo::PRIVATE_CHAT,
+           [](const route::ChatTarget& target) { enter(EnterType::CHAT, target); });
     listen(view(), FriendDetailInfo::GET_STAMINA, [](int rid) {
         send(WEB_REQUEST, {.protocol = Protocol_AMF::getStamina, .data = {rid}, .isLoading = true});
     });

@@ -30,8 +30,10 @@ void EmailMediator::onRegister() {
     });
     listen(view(), View::VIEW_COMBAT, [](int id) { enter(EnterType::PLAY_COMBAT_RECORD, id); });
 
-    addEvent(MethodTopic{Protocol_AMF::delEmailItem}, [this](const Value& reply) { view().deleteEmail(deletedIds(reply)); });
-    addEvent(MethodTopic{Protocol_AMF::getAnnex}, [this](const Value& reply) { view().getAnnex(reply["id"].asText()); });
+    addEvent(MethodTopic{Protocol_AMF::delEmailItem},
+             [this](const Value& reply) { view().deleteEmail(deletedIds(reply)); });
+    addEvent(MethodTopic{Protocol_AMF::getAnnex},
+             [this](const Value& reply) { view().getAnnex(reply["id"].asText()); });
 }
 
 }  // namespace velmor

@@ -19,9 +19,8 @@ protected:
         relay(Bag::BUY_BAG, Protocol_AMF::buyEquipmentBag);
         relay(Bag::LOCK_EQUIP, Protocol_AMF::lockEquipment);
         relay(Bag::UNLOCK_EQUIP, Protocol_AMF::unlockEquipment);
-        this->listen(this->view(), Bag::SELL_EQUIP, [](const Bag::Ids& ids) {
-            request(Protocol_AMF::sellEquipment, {Value::listOf(ids)});
-        });
+        this->listen(this->view(), Bag::SELL_EQUIP,
+                     [](const Bag::Ids& ids) { request(Protocol_AMF::sellEquipment, {Value::listOf(ids)}); });
         this->listen(this->view(), Bag::CLEAN_UP, [] { Notifier::send(CLEANUP_EQUIP_LIST); });
         this->addEvent(EQUIPLIST_UPDATE_DATA,
                        [this](const EquipListUpdate& update) { this->view().updateEquipList(update.equipList); });

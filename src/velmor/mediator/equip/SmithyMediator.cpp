@@ -1,6 +1,5 @@
 #include "velmor/mediator/equip/SmithyMediator.h"
 
-
 namespace velmor {
 
 void SmithyMediator::onRegister() {

@@ -5,7 +5,8 @@
 namespace velmor {
 
 void EverydayAcListMediator::onRegister() {
-    listen(view(), View::SHOW_ACTIVITY, [](const Ref<model::EveryDayAcListObj>& event) { enter(EnterType::ACTIVITY_CONTENT, event); });
+    listen(view(), View::SHOW_ACTIVITY,
+           [](const Ref<model::EveryDayAcListObj>& event) { enter(EnterType::ACTIVITY_CONTENT, event); });
 }
 
 }  // namespace velmor

@@ -11,9 +11,11 @@ void WorldBossMediator::onRegister() {
         CombatCallback::data = {routeTo(EnterType::ACTIVITY_CONTENT, attack.activityListObj)};
         enter(EnterType::PKWORLDBOSS, attack.id);
     });
-    listen(view(), View::REFRESH, [] { send(WEB_REQUEST, {.protocol = Protocol_AMF::worldBossInfo, .data = {View::kBossId}}); });
+    listen(view(), View::REFRESH,
+           [] { send(WEB_REQUEST, {.protocol = Protocol_AMF::worldBossInfo, .data = {View::kBossId}}); });
     listen(view(), View::INSPIRE, [](const std::string& currency) {
-        send(WEB_REQUEST, {.protocol = Protocol_AMF::worldBossInspire, .data = {View::kBossId, currency}, .isLoading = true});
+        send(WEB_REQUEST,
+             {.protocol = Protocol_AMF::worldBossInspire, .data = {View::kBossId, currency}, .isLoading = true});
     });
     listen(view(), View::CLEAN_CD, [] {
         send(WEB_REQUEST, {.protocol = Protocol_AMF::worldBosscleanCD, .data = {View::kBossId}, .isLoading = true});

@@ -7,8 +7,10 @@ void FriendMediator::onRegister() {
     listen(view(), View::ASK_PROPOSER, [this] { askForList(FRIEND_REQUESTS, {}, &View::updateProposerList); });
     listen(view(), View::FIND_FRIEND,
            [this](const std::string& name) { askForList(FRIEND_SEARCH, {name}, &View::findFriendList); });
-    listen(view(), View::SEND_REQUEST, [this](int rid) { askAboutPlayer(Protocol_AMF::sendRequest, rid, &View::applyFinish); });
-    listen(view(), View::AGREE_REQUEST, [this](int rid) { askAboutPlayer(Protocol_AMF::agreeRequest, rid, &View::addFriend); });
+    listen(view(), View::SEND_REQUEST,
+           [this](int rid) { askAboutPlayer(Protocol_AMF::sendRequest, rid, &View::applyFinish); });
+    listen(view(), View::AGREE_REQUEST,
+           [this](int rid) { askAboutPlayer(Protocol_AMF::agreeRequest, rid, &View::addFriend); });
     listen(view(), View::NO_AGREE_REQUEST,
            [this](int rid) { askAboutPlayer(Protocol_AMF::noAgreeRequest, rid, &View::addFriend); });
     listen(view(), View::GIVE_STAMINA, [this] { ask(Protocol_AMF::giveStamina); });
@@ -19,10 +21,12 @@ void FriendMediator::onRegister() {
 }
 
 void FriendMediator::ask(std::string_view method, Value::List arguments, ReplyCallback callback) {
-    send(WEB_REQUEST, {.protocol = method, .data = std::move(arguments), .callback = std::move(callback), .isLoading = true});
+    send(WEB_REQUEST,
+         {.protocol = method, .data = std::move(arguments), .callback = std::move(callback), .isLoading = true});
 }
 
-void FriendMediator::askForList(Topic<FriendList> method, Value::List arguments, void (View::*show)(const FriendList&)) {
+void FriendMediator::askForList(Topic<FriendList> method, Value::List arguments,
+                                void (View::*show)(const FriendList&)) {
     ask(method.name, std::move(arguments),
         onReply(method, owned([this, show](const FriendList& players) { (view().*show)(players); })));
 }

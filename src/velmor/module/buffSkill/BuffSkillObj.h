@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "velmor/module/buffSkill/BuffObj.h"
 #include "velmor/module/ConfigTable.h"
+#include "velmor/module/buffSkill/BuffObj.h"
 
 namespace velmor::model {
 

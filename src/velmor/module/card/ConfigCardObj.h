@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "velmor/module/card/StatColumns.h"
 #include "velmor/module/ConfigTable.h"
+#include "velmor/module/card/StatColumns.h"
 
 namespace velmor::model {
 

@@ -18,9 +18,8 @@ struct LanguageObj {
 
 void Language::reset(std::string_view table) {
     texts_ = make<TextTable>();
-    createObjectListCallBack<LanguageObj>(table, [this](const Ref<LanguageObj>& row) {
-        (*texts_)[row->BaseId] = std::move(row->Text);
-    });
+    createObjectListCallBack<LanguageObj>(
+        table, [this](const Ref<LanguageObj>& row) { (*texts_)[row->BaseId] = std::move(row->Text); });
 }
 
 }  // namespace velmor::model

@@ -39,7 +39,8 @@ void WipeOutBase::run() {
     const bool lacksStamina = stamina() < costOf(id_);
     if (lacksStamina || role_->IsBagFull) {
         state_->isRun = false;
-        showAlert(lacksStamina ? AlertRequest{AlertEvent::GO_MALL, tr(kTextNoStamina)} : AlertRequest{AlertEvent::CARDLIST_FULL});
+        showAlert(lacksStamina ? AlertRequest{AlertEvent::GO_MALL, tr(kTextNoStamina)}
+                               : AlertRequest{AlertEvent::CARDLIST_FULL});
         return;
     }
     const auto onAnswer = [this](const Reply* reply) {

@@ -26,7 +26,8 @@ protected:
     ActivityItem(double w, double gap)
         : VelmorListItem<Entry>(w, 100),
           line_(this->addChild(make<HBox>(gap, VAlign::Middle), {.left = 15, .verticalCenter = 0})),
-          button_(this->addChild(getButton(tr(kTextClaim), "get_btn", this->owned([this] { claim(*this->data()); }), ButtonTheme::buttonB, 100),
+          button_(this->addChild(getButton(tr(kTextClaim), "get_btn", this->owned([this] { claim(*this->data()); }),
+                                           ButtonTheme::buttonB, 100),
                                  {.right = 15, .verticalCenter = 0})) {
         this->setShowsSelection(false);
     }
@@ -86,7 +87,9 @@ private:
         button_->setEnabled(task->getState == ActivityTaskItemObj::kClaimable);
     }
 
-    void claim(const ActivityTaskItemObj& task) override { bubble(ActivityContent::DONE_TASK, {task.activityId, task.index}); }
+    void claim(const ActivityTaskItemObj& task) override {
+        bubble(ActivityContent::DONE_TASK, {task.activityId, task.index});
+    }
 
     Ref<GLabel> goal_;
     Ref<GiftThumb> gift_;
@@ -96,7 +99,8 @@ Ref<Control> createDescription(const ActivityObj& activity, double w, double h) 
     const auto box = make<AnchorBox>(w, h);
     box->addChild(getScale9Image("scene_shadow_bg", {53, 38, 12, 8}, w, h));
     box->addChild(getTrueTypeLabel(tr(activity.Title), "g_font1055_c", w - 20), {.horizontalCenter = 0, .top = 20});
-    box->addChild(getScrollText(tr(activity.Describe), "g_font1086_l", w - 20, h - 80), {.horizontalCenter = 0, .top = 62});
+    box->addChild(getScrollText(tr(activity.Describe), "g_font1086_l", w - 20, h - 80),
+                  {.horizontalCenter = 0, .top = 62});
     return box;
 }
 
@@ -106,8 +110,10 @@ ActivityContent::ActivityContent(const ActivityObj& activity, double w, double h
     const bool hasButtons = !activity.Button.empty();
     setPadding({.top = 20});
     addChild(createDescription(activity, w, h - (activity.Type == ActivityObj::kTypeNotice ? 100 : 320)));
-    if (activity.Type == ActivityObj::kTypeCollect) addEntries<ActivityCollectItem>(activity.collectActivityDataList, hasButtons);
-    if (activity.Type == ActivityObj::kTypeTasks) addEntries<ActivityTaskItem>(activity.taskActivityDataList, hasButtons);
+    if (activity.Type == ActivityObj::kTypeCollect)
+        addEntries<ActivityCollectItem>(activity.collectActivityDataList, hasButtons);
+    if (activity.Type == ActivityObj::kTypeTasks)
+        addEntries<ActivityTaskItem>(activity.taskActivityDataList, hasButtons);
     if (hasButtons) addButtons(activity.decode(activity.Button));
 }
 

@@ -22,7 +22,9 @@ public:
 
 private:
     void drawItem(const Ref<ActivityObj>& activity) override { label_->setText(tr(activity->Name)); }
-    void drawSelection() override { skin_->setTexture(getTexture(isSelected() ? "button_b_selected_btn" : "button_b_up_btn")); }
+    void drawSelection() override {
+        skin_->setTexture(getTexture(isSelected() ? "button_b_selected_btn" : "button_b_up_btn"));
+    }
 
     Ref<Scale9Image> skin_;
     Ref<GLabel> label_;

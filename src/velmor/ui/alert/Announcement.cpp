@@ -59,9 +59,10 @@ void Announcement::initData(std::vector<Ref<Notice>> notices) {
 
 void Announcement::initContent() {
     PagePopup::initContent();
-    content().setLayout(horizontalLayout({.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle}));
-    const auto list = content().addChild(
-        getList<Notice>(kRowSize.width, kPanelSize.height, verticalLayout({.gap = 3, .horizontalAlign = HAlign::Justify})));
+    content().setLayout(
+        horizontalLayout({.gap = 10, .horizontalAlign = HAlign::Center, .verticalAlign = VAlign::Middle}));
+    const auto list = content().addChild(getList<Notice>(
+        kRowSize.width, kPanelSize.height, verticalLayout({.gap = 3, .horizontalAlign = HAlign::Justify})));
     const auto panel = content().addChild(make<AnnouncementContent>());
 
     list->setRowType<AnnouncementItem>();

@@ -22,7 +22,8 @@ Help::Help() : GPopup(Config::SWF_W, kHeight, {.isCenter = false}) {}
 void Help::initData(std::string text) {
     addChild(getScale9Image("guide_frame2", {39, 217, 5, 13}, Config::SWF_W, kHeight));
     const double room = Config::SWF_W - Config::PADDING_L - kEdgeMargin - kTextLeft;  // a phone cuts the sides off
-    addChild(getScrollText(std::move(text), "g_font1072_l", std::min(kTextWidth, room), 160), {.left = kTextLeft, .top = 100});
+    addChild(getScrollText(std::move(text), "g_font1072_l", std::min(kTextWidth, room), 160),
+             {.left = kTextLeft, .top = 100});
     addChild(getImage("guide_role"), {.left = 0, .bottom = 0})->setTouchable(false);
     setY(Config::SWF_H - kHeight);
 }

@@ -72,8 +72,9 @@ void Backpack::initData(const BackpackArgs& args) {
 void Backpack::initContent() {
     PagePopup::initContent();
     const double width = content().width();
-    const auto list = content().addChild(
-        getList<BackpackTab>(width, content().height() - kListShortfall, verticalLayout({.gap = 5})), {.verticalCenter = 0});
+    const auto list =
+        content().addChild(getList<BackpackTab>(width, content().height() - kListShortfall, verticalLayout({.gap = 5})),
+                           {.verticalCenter = 0});
     list->setRowType<BackpackItem>(width);
     for (const BackpackTab& category : args_.categories) list->addItem(make<BackpackTab>(category));
     addChild(getHelpButton(kTextHelp));
@@ -89,7 +90,9 @@ void Backpack::onItemTap(Event& event) {
 std::vector<CircleMenuItem> Backpack::menuFor(const Ref<ItemObj>& item) {
     const auto& definition = *item->ConfigObj;
     const int id = definition.BaseId;
-    const auto combine = [this, item, id] { make<SynthesisPopup>(item, raiseWithCount(SYNTHESIS_ITEM, id))->addPopUp(); };
+    const auto combine = [this, item, id] {
+        make<SynthesisPopup>(item, raiseWithCount(SYNTHESIS_ITEM, id))->addPopUp();
+    };
     const auto sell = [this, item, id] { make<SellItemPopup>(item, raiseWithCount(SELL_ITEM, id))->addPopUp(); };
     const bool canCombine = definition.SynthesisData != "0" && item->Num >= definition.SynthesisCount;
     const bool canSell = item->Num > 0 && definition.SellPrice != 0;

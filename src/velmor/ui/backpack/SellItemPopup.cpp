@@ -14,9 +14,13 @@ constexpr int kTextProceeds = 3513;
 SellItemPopup::SellItemPopup(Ref<model::ItemObj> item, Callback<int> onConfirm)
     : ItemCountPopup(std::move(item), {"title_str_sell", kTextSell, "sell_btn"}, std::move(onConfirm)) {}
 
-Ref<Control> SellItemPopup::createGoods() { return make<ItemThumb>(item()); }
+Ref<Control> SellItemPopup::createGoods() {
+    return make<ItemThumb>(item());
+}
 
-int SellItemPopup::most() const { return toInt(item()->Num); }
+int SellItemPopup::most() const {
+    return toInt(item()->Num);
+}
 
 void SellItemPopup::showCount(int count) {
     setGoldLine(tr(kTextProceeds, std::to_string(std::int64_t{count} * item()->ConfigObj->SellPrice)));

@@ -37,7 +37,9 @@ Ref<Control> SynthesisPopup::createGoods() {
     return row;
 }
 
-int SynthesisPopup::most() const { return toInt(item()->Num / item()->ConfigObj->SynthesisCount); }
+int SynthesisPopup::most() const {
+    return toInt(item()->Num / item()->ConfigObj->SynthesisCount);
+}
 
 void SynthesisPopup::showCount(int count) {
     const auto& recipe = *item()->ConfigObj;

@@ -9,7 +9,8 @@ constexpr double kGlideSeconds = 0.5;
 
 }  // namespace
 
-BarrierMap::BarrierMap(double focusX) : DraggableMap("background"), focusX_(focusX), line_(addChild(make<BarrierLine>())) {}
+BarrierMap::BarrierMap(double focusX)
+    : DraggableMap("background"), focusX_(focusX), line_(addChild(make<BarrierLine>())) {}
 
 void BarrierMap::build(int center, const Ref<model::BarrierObj>& frontier) {
     scrollTo(offsetOf(center));

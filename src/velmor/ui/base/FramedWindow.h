@@ -26,8 +26,8 @@ struct WindowData {
     bool isMoveIn = true;
 };
 
-/// What `PagePopup` and `ScenePopup` share: a title, tabs, a close button, and content that is built once the window has
-/// zoomed in. A window calls `setData` in its `initData` and fills `content()` in `initContent` and `navTrigger`.
+/// What `PagePopup` and `ScenePopup` share: a title, tabs, a close button, and content that is built once the window
+/// has zoomed in. A window calls `setData` in its `initData` and fills `content()` in `initContent` and `navTrigger`.
 class FramedWindow {
 public:
     /// The selected tab; 0 in a window without tabs.

@@ -15,8 +15,9 @@ constexpr double kHighTopAllowance = 40;
 }  // namespace
 
 PagePopup::PagePopup(double w, double h, const PagePopupOptions& options)
-    : GPopup(w, h,
-             {.isCenter = options.isCenter, .isModal = options.isModal, .isMandatoryRemove = options.isMandatoryRemove}),
+    : GPopup(
+          w, h,
+          {.isCenter = options.isCenter, .isModal = options.isModal, .isMandatoryRemove = options.isMandatoryRemove}),
       FramedWindow(static_cast<Owner&>(*this)),
       isCloseBtn_(options.isCloseBtn) {}
 
@@ -54,7 +55,8 @@ void PagePopup::initialize() {
         addChild(title, {.horizontalCenter = left / 2, .verticalCenter = kTitleCenterY - frame.height / 2});
     }
     if (isCloseBtn_) {
-        addChild(createCloseButton(owned(&PagePopup::remove)), {})->setPosition(Point{left + frame.width, 0} + kCloseOffset);
+        addChild(createCloseButton(owned(&PagePopup::remove)), {})
+            ->setPosition(Point{left + frame.width, 0} + kCloseOffset);
     }
     setWidth(left + frame.width);
     openWindow(*this, !windowData() || windowData()->isMoveIn);

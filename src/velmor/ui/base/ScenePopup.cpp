@@ -53,7 +53,8 @@ void ScenePopup::initialize() {
     frone_->addChild(getTitlePlate(windowData() ? windowData()->title : nullptr),
                      {.horizontalCenter = left / 2, .verticalCenter = -frame.height / 2});
     if (isCloseBtn_) {
-        frone_->addChild(createCloseButton(owned(&ScenePopup::remove)))->setPosition(Point{left + frame.width, 0} + kCloseOffset);
+        frone_->addChild(createCloseButton(owned(&ScenePopup::remove)))
+            ->setPosition(Point{left + frame.width, 0} + kCloseOffset);
     }
     openWindow(*frone_, true);
 }

@@ -27,9 +27,11 @@ VelmorCircleMenu::VelmorCircleMenu(const std::vector<CircleMenuItem>& items, Poi
         const CircleMenuItem& item = items[i];
         const std::size_t wholeDegrees = 360 / items.size() * i;
         const double angle = wholeDegrees * std::numbers::pi / 180;
-        const auto button = addChild(getButton(item.label, item.name, item.callback, ButtonTheme::buttonJ, kButtonSize, kButtonSize));
+        const auto button =
+            addChild(getButton(item.label, item.name, item.callback, ButtonTheme::buttonJ, kButtonSize, kButtonSize));
         button->setPivot(kButtonSize / 2, kButtonSize / 2);
-        button->setPosition(std::trunc(middle.x) + std::cos(angle) * radius, std::trunc(middle.y) + std::sin(angle) * radius);
+        button->setPosition(std::trunc(middle.x) + std::cos(angle) * radius,
+                            std::trunc(middle.y) + std::sin(angle) * radius);
         button->setData(item.data);
         button->setEnabled(item.isEnabled);
     }

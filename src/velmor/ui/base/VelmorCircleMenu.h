@@ -17,8 +17,8 @@ struct CircleMenuItem {
     bool isEnabled = true;
 };
 
-/// Buttons on a ring around `center`, clockwise from the right. Add it to a container and forget it: the end of the next
-/// touch, wherever it is, takes it away.
+/// Buttons on a ring around `center`, clockwise from the right. Add it to a container and forget it: the end of the
+/// next touch, wherever it is, takes it away.
 class VelmorCircleMenu : public AnchorBox {
 public:
     VelmorCircleMenu(const std::vector<CircleMenuItem>& items, Point center);

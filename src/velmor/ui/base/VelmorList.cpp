@@ -25,7 +25,8 @@ VelmorListBase::VelmorListBase(Ref<GListBase> list, double w, double h, const Ve
     list_->setAllowMultipleSelection(options.isMultipleSelection);
     if (pageSize_ > 0) addArrows();
 
-    const auto shadow = addChild(getScale9Image("scene_divider", kShadowGrid, w, 0, "shadow"), {.horizontalCenter = 0, .bottom = -1});
+    const auto shadow =
+        addChild(getScale9Image("scene_divider", kShadowGrid, w, 0, "shadow"), {.horizontalCenter = 0, .bottom = -1});
     shadow->setVisible(false);
     shadow->setTouchable(false);
     listen(*list_, CONTENT_RESIZE, [this, shadow] { shadow->setVisible(list_->contentSize().height > box().height); });

@@ -43,8 +43,8 @@ private:
     bool selectsFirst_;
 };
 
-/// A list of a fixed size whose rows are tiles, with a shadow along its bottom while they overflow. Set the row type and
-/// the handlers on `list()`, then give it the items.
+/// A list of a fixed size whose rows are tiles, with a shadow along its bottom while they overflow. Set the row type
+/// and the handlers on `list()`, then give it the items.
 template <class Item>
 class VelmorList : public VelmorListBase {
 public:
@@ -60,7 +60,9 @@ public:
     }
 
 private:
-    void showItems(int begin, int end) override { list().setDataProvider({items_.begin() + begin, items_.begin() + end}); }
+    void showItems(int begin, int end) override {
+        list().setDataProvider({items_.begin() + begin, items_.begin() + end});
+    }
 
     std::vector<Ref<Item>> items_;
 };

@@ -16,7 +16,8 @@ public:
           tick_(this->addChild(getImageLoader("icon_tick", 0, 0, {.right = -2, .bottom = -2}))) {
         tick_->setName("tick");
         tick_->setVisible(false);
-        this->listen(*this, EventType<>{VIEW_CARD_DETAIL.name}, [this] { this->ignoreTouches(kTouchBlockMilliseconds); });
+        this->listen(*this, EventType<>{VIEW_CARD_DETAIL.name},
+                     [this] { this->ignoreTouches(kTouchBlockMilliseconds); });
     }
 
 protected:

@@ -14,7 +14,8 @@ class SkillPanel;
 /// The skill tab: draws candidates for the card's captain skill and buff skill, and learns them.
 class C_Skill : public AnchorBox {
 public:
-    C_Skill(const model::RoleObj& role, const Ref<model::CardObj>& card, const model::ItemObj& runes, double w, double h);
+    C_Skill(const model::RoleObj& role, const Ref<model::CardObj>& card, const model::ItemObj& runes, double w,
+            double h);
 
     void showCaptainSkill(const model::BuffObj& candidate);
     void showBuffSkill(const model::BuffSkillObj& candidate);

@@ -14,7 +14,8 @@ C_Upgrade::C_Upgrade(const Ref<model::CardObj>& target, const model::CardObjList
     preview_ = row->addChild(make<C_Upgrade_Avatar>(target));
     row->addChild(getVerticalDivider(preview_->height()));
     column_ = row->addChild(make<C_UpgradeCardList>(target, fodder));
-    listen(*column_, C_UpgradeCardList::SELECT, [this](const model::CardObjList& taken) { preview_->setFodder(taken); });
+    listen(*column_, C_UpgradeCardList::SELECT,
+           [this](const model::CardObjList& taken) { preview_->setFodder(taken); });
 }
 
 void C_Upgrade::upgradeFinish(const model::CardObjList& fodder) {

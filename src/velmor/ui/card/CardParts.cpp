@@ -16,7 +16,9 @@ constexpr double kProgressWidth = 200;
 constexpr int kProgressArrows = 3;
 constexpr std::uint32_t kShortfallColor = 0xFF8A7A;
 
-std::string gainText(int gain) { return "+" + std::to_string(gain); }
+std::string gainText(int gain) {
+    return "+" + std::to_string(gain);
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ Ref<VBox> getProgressPanel(const Ref<Control>& details, double h) {
     return panel;
 }
 
-Ref<Control> getTabNotice(int textId) { return getLabel(tr(textId), "g_font1069_c", 0, 0, kCentered); }
+Ref<Control> getTabNotice(int textId) {
+    return getLabel(tr(textId), "g_font1069_c", 0, 0, kCentered);
+}
 
 Ref<HBox> getHpGain(const model::CardObj& card, const model::CardObj& next) {
     return getIconValue("icon_hp", gainText(next.BCombatObj.HP - card.BCombatObj.HP));

@@ -15,7 +15,9 @@ constexpr double kCertain = 100;
 LuckyRocks::LuckyRocks(Odds odds, bool isSetComplete)
     : odds_(std::move(odds)), isSetComplete_(isSetComplete), shown_(isSetComplete ? kCertain : 0) {}
 
-std::string LuckyRocks::chanceText() const { return FromatNumber::radix(shown_, 1) + "%"; }
+std::string LuckyRocks::chanceText() const {
+    return FromatNumber::radix(shown_, 1) + "%";
+}
 
 void LuckyRocks::stake(int rocks) {
     itemNum_ = rocks;

@@ -25,9 +25,9 @@ SpareCardsTab::SpareCardsTab(const model::CardObjList& cards, double w, double h
 }
 
 Ref<Check> SpareCardsTab::createAutoSelect(std::size_t searched) {
-    autoSelect_ = getCheck("check_btn", tr(kTextAutoSelect), false, owned([this, searched](bool isTicked) {
-                               isTicked ? autoSelect(searched) : list().clearSelection();
-                           }));
+    autoSelect_ =
+        getCheck("check_btn", tr(kTextAutoSelect), false,
+                 owned([this, searched](bool isTicked) { isTicked ? autoSelect(searched) : list().clearSelection(); }));
     return autoSelect_;
 }
 

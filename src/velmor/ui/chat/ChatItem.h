@@ -13,7 +13,6 @@ namespace velmor::ui {
 
 class LevelUI;
 
-
 struct ChatMenuRequest {
     Ref<model::ChatObj> line;
     Point center;  ///< Of the row's menu button, on the stage.

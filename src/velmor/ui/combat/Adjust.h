@@ -21,8 +21,8 @@ struct Revival {
     int position = 0;  ///< The seat that it lies on now.
 };
 
-/// The pause between two waves: the player drags fighters to other seats, taps the fallen to revive them, and goes on by
-/// the arrow. It only asks; the fighters move and rise when the server has answered.
+/// The pause between two waves: the player drags fighters to other seats, taps the fallen to revive them, and goes on
+/// by the arrow. It only asks; the fighters move and rise when the server has answered.
 class Adjust : public AnchorBox {
 public:
     static constexpr EventType<SeatSwap> ADJUST_COMBAT_CARD{"adjustCombatCard"};

@@ -29,7 +29,6 @@ namespace {
 constexpr double kMargin = 5;
 constexpr double kHpBarGap = 3;
 
-
 /// 1, or -1 for what is mirrored to face the enemy.
 double facingOf(const game::CombatCard& fighter) {
     return fighter.isSelf() ? -1 : 1;
@@ -48,7 +47,12 @@ void flashAnger(game::CombatCard& fighter) {
     glow->setY(-25);
     glow->setAlpha(0);
     const auto fadeOut = [&glow = *glow] { Tween::to(glow, 0.2).alpha(0).onComplete(removalOf(glow)); };
-    Tween::to(*glow, 0.3).delay(0.1).scaleX(1.2 * facingOf(fighter)).scaleY(1.2).alpha(1).onComplete(glow->owned(fadeOut));
+    Tween::to(*glow, 0.3)
+        .delay(0.1)
+        .scaleX(1.2 * facingOf(fighter))
+        .scaleY(1.2)
+        .alpha(1)
+        .onComplete(glow->owned(fadeOut));
 }
 
 }  // namespace
@@ -115,7 +119,8 @@ void Combat::announceSkill(const game::SkillMove& move) {
 
 void Combat::playCutIn(const game::SkillMove& move) {
     game::CombatCard& attacker = *move.attackCard;
-    const auto burst = addCentered(attacker, Manager::combatLibrary().getTexture(attacker.cardObj()->ConfigObj->ResourceId));
+    const auto burst =
+        addCentered(attacker, Manager::combatLibrary().getTexture(attacker.cardObj()->ConfigObj->ResourceId));
     playCombatSfx(*this, "castSkill");
     const auto goOn = [this, move, &burst = *burst] {
         burst.removeFromParent(true);

@@ -41,7 +41,9 @@ void CountDown::addWord(const std::string& picture, double side) {
     word->setPosition(middle + side * (wordWidth + 50), height() / 2);
     word->setAlpha(0);
     word->setSkewX(side * kSkew);
-    const auto settle = [&word = *word, rest = middle + side * wordWidth / 2] { Tween::to(word, 0.1).x(rest).skewX(0); };
+    const auto settle = [&word = *word, rest = middle + side * wordWidth / 2] {
+        Tween::to(word, 0.1).x(rest).skewX(0);
+    };
     Tween::to(*word, 0.3).x(middle + side * 5).alpha(1).skewX(-side * kSkew).onComplete(owned(settle));
 }
 

@@ -29,9 +29,9 @@ void DropCombatCard::hop() {
     Random& random = Loop::current().random();
     const int side = random.next() < 0.5 ? -1 : 1;
     const double landingX = x() + side * random.between(15, 29);
-    Tween::to(*this, 0.5)
-        .curve({landingX, y() - kHopHeight}, {landingX, y() + kHopHeight})
-        .onComplete(owned([this] { after(kOpeningDelay, &DropCombatCard::showDrops); }));
+    Tween::to(*this, 0.5).curve({landingX, y() - kHopHeight}, {landingX, y() + kHopHeight}).onComplete(owned([this] {
+        after(kOpeningDelay, &DropCombatCard::showDrops);
+    }));
 }
 
 void DropCombatCard::showDrops() {

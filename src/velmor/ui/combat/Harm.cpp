@@ -65,7 +65,8 @@ void Harm::showNextItem() {
 void Harm::showMiss() {
     const auto tip = getImage("combat_miss");
     placeOnFighter(tip);
-    Tween::to(*tip, 0.2).alpha(1).onComplete(tip->owned([&tip = *tip] { floatAway(tip, 0.3).onComplete(removalOf(tip)); }));
+    Tween::to(*tip, 0.2).alpha(1).onComplete(
+        tip->owned([&tip = *tip] { floatAway(tip, 0.3).onComplete(removalOf(tip)); }));
 }
 
 void Harm::placeOnFighter(const Ref<DisplayObject>& tip) {

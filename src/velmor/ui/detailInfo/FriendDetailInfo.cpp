@@ -36,9 +36,9 @@ void FriendDetailInfo::initContent() {
 }
 
 void FriendDetailInfo::askToDelete() {
-    raiseAlert(*this, {.kind = AlertEvent::WHETHER,
-                       .text = tr(kTextConfirmDelete),
-                       .onYes = owned([this] { bubble(DEL_FRIEND, role().Rid); })});
+    raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = tr(kTextConfirmDelete), .onYes = owned([this] {
+                                                                                        bubble(DEL_FRIEND, role().Rid);
+                                                                                    })});
 }
 
 void FriendDetailInfo::chat() {

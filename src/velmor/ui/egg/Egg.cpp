@@ -32,7 +32,8 @@ void Egg::initData(const EggArgs& args) {
 
 void Egg::initContent() {
     PagePopup::initContent();
-    const auto column = content().addChild(make<VBox>(13, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto column =
+        content().addChild(make<VBox>(13, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
     column->addChild(createBoard());
     column->addChild(createActions());
 }
@@ -72,13 +73,15 @@ Ref<Control> Egg::createHammerBlock() {
     block->addChild(make<ItemThumb>(args_.hammers, false, 60, 60));
     const auto lines = block->addChild(make<VBox>(5));
     lines->addChild(getLabel(tr(args_.hammers->ConfigObj->Name) + ":", "g_font1067_l"));
-    const auto count = lines->addChild(make<LabelBG>(getScale9Image("border_6", {16, 16, 11, 10}, 80, 30), "g_font1049_c",
-                                                     numberText(args_.hammers->Num)));
+    const auto count = lines->addChild(make<LabelBG>(getScale9Image("border_6", {16, 16, 11, 10}, 80, 30),
+                                                     "g_font1049_c", numberText(args_.hammers->Num)));
     count->setName("hammers");
     watch(args_.hammers->Num, [count](double held) { count->setStr(numberText(held)); });
     return block;
 }
 
-void Egg::showAwardItem(const std::vector<Ref<model::GiftObj>>& gifts) { make<EggAnimation>(gifts)->addPopUp(); }
+void Egg::showAwardItem(const std::vector<Ref<model::GiftObj>>& gifts) {
+    make<EggAnimation>(gifts)->addPopUp();
+}
 
 }  // namespace velmor::ui

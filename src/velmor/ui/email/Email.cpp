@@ -25,7 +25,8 @@ Email::Email() : PagePopup(kSize.width, kSize.height) {}
 void Email::initData(const EmailArgs& args) {
     store_ = args.emailVO;
     std::ranges::stable_sort(store_->emailList, std::greater{}, &model::EmailObj::Time);
-    setData({.title = getImage("title_str_mail"), .navRows = {{tr(kTextMail), "email_btn"}, {tr(kTextMessages), "message_btn"}}});
+    setData({.title = getImage("title_str_mail"),
+             .navRows = {{tr(kTextMail), "email_btn"}, {tr(kTextMessages), "message_btn"}}});
 }
 
 void Email::navTrigger(const NavRow& /*row*/) {

@@ -28,8 +28,9 @@ public:
         text_ = addChild(getTrueTypeLabel({}, "g_font1013_l", w - kTextInset - kButtonRoom),
                          {.left = kTextInset, .verticalCenter = 0});
         text_->setWordWrap(true);
-        replay_ = addChild(getIconButton("type_btn", {"icon_view"}, owned([this] { bubble(Email::VIEW_COMBAT, data()->Id); })),
-                           {.right = kTextInset, .verticalCenter = 0});
+        replay_ = addChild(
+            getIconButton("type_btn", {"icon_view"}, owned([this] { bubble(Email::VIEW_COMBAT, data()->Id); })),
+            {.right = kTextInset, .verticalCenter = 0});
     }
 
 private:

@@ -27,7 +27,8 @@ void Equip::initData(const EquipArgs& args) {
 
 void Equip::initContent() {
     ScenePopup::initContent();
-    const auto columns = content().addChild(make<HBox>(24, VAlign::Middle), {.horizontalCenter = 0, .verticalCenter = 10});
+    const auto columns =
+        content().addChild(make<HBox>(24, VAlign::Middle), {.horizontalCenter = 0, .verticalCenter = 10});
     columns->addChild(make<EquipAvatarInfo>(args_.card, true));
     columns->addChild(getVerticalDivider(kBagSize.height));
     bag_ = columns->addChild(make<EquipList>(args_.role, args_.pieces, kBagSize.width, kBagSize.height));

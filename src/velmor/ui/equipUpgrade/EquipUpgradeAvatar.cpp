@@ -21,7 +21,8 @@ constexpr double kNameWidth = 165;
 }  // namespace
 
 EquipUpgradeAvatar::EquipUpgradeAvatar(Ref<model::EquipObj> piece) : piece_(std::move(piece)) {
-    bar_ = make<ExpProessBar>(piece_->TotalExp, piece_->TotalExp + piece_->UpgradeExp, piece_->Exp, piece_->Exp, kBarWidth);
+    bar_ = make<ExpProessBar>(piece_->TotalExp, piece_->TotalExp + piece_->UpgradeExp, piece_->Exp, piece_->Exp,
+                              kBarWidth);
     const auto tile = make<EquipThumb>(piece_);
     tile->setSize(BaseThumb::kSize, BaseThumb::kSize);
     ring_ = addChild(make<FodderRing>(tile, Point{BaseThumb::kSize / 2, BaseThumb::kSize / 2}, bar_));

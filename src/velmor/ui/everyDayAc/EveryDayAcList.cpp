@@ -29,7 +29,8 @@ public:
         hours_ = column->addChild(getLabel({}, "g_font1061_l"));
 
         const auto join = owned([this] { bubble(EveryDayAcList::SHOW_ACTIVITY, data()); });
-        join_ = addChild(getButton(tr(kTextJoin), "join_btn", join, ButtonTheme::buttonB), {.right = 15, .verticalCenter = 0});
+        join_ = addChild(getButton(tr(kTextJoin), "join_btn", join, ButtonTheme::buttonB),
+                         {.right = 15, .verticalCenter = 0});
     }
 
 private:

@@ -26,7 +26,8 @@ void EmbattlePopup::addCloseButton(AnchorBox& panel) {
                                  panel.owned([&panel] { panel.bubble(REMOVE); }), {.right = -25, .top = -28}));
 }
 
-EmbattlePopup::EmbattlePopup(double width, double panelGap) : GPopup(width, kHeight, {.isCenter = false}), panelGap_(panelGap) {
+EmbattlePopup::EmbattlePopup(double width, double panelGap)
+    : GPopup(width, kHeight, {.isCenter = false}), panelGap_(panelGap) {
     addChild(getImage(kBackground), {.horizontalCenter = 0, .bottom = 0});
     listen(*this, REMOVE, [this] { remove(); });
 }
@@ -39,7 +40,8 @@ void EmbattlePopup::onAddedToStage() {
 }
 
 void EmbattlePopup::onSlidIn() {
-    addPanels(*addChild(make<HBox>(panelGap_, VAlign::Middle, kRowWidth, kPanelHeight), {.horizontalCenter = 0, .bottom = 20}));
+    addPanels(*addChild(make<HBox>(panelGap_, VAlign::Middle, kRowWidth, kPanelHeight),
+                        {.horizontalCenter = 0, .bottom = 20}));
 
     const auto title = addChild(VelmorScreen::getTitle("title_str_formation"));
     title->setPosition((width() - title->width()) / 2, kTitleStartY);

@@ -59,7 +59,8 @@ void Formation::showCardMenu(const Ref<BaseThumb>& tile) {
     if (card->IsCaptain == 0) {
         items.push_back({tr(kTextMakeCaptain), "captain_btn", owned([this, card] { bubble(SET_CAPTAIN, card->Id); })});
     }
-    addChild(make<VelmorCircleMenu>(items, globalToLocal(tile->localToGlobal({tile->width() / 2, tile->height() / 2}))));
+    addChild(
+        make<VelmorCircleMenu>(items, globalToLocal(tile->localToGlobal({tile->width() / 2, tile->height() / 2}))));
 }
 
 }  // namespace velmor::ui

@@ -18,7 +18,8 @@ public:
 
     static constexpr EventType<Change> UPDATE_CARD{"updateCard"};
 
-    SeletctUpgradeCard(Ref<model::RoleObj> role, const model::CardObjList& cards, model::CardObjList team, double height);
+    SeletctUpgradeCard(Ref<model::RoleObj> role, const model::CardObjList& cards, model::CardObjList team,
+                       double height);
 
     /// Unticks the card, as a tap on its row would.
     void downCard(const Ref<model::CardObj>& card);

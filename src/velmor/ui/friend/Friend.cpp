@@ -26,7 +26,9 @@ Friend::Friend() : PagePopup(kSize.width, kSize.height) {}
 void Friend::initData(const FriendArgs& args) {
     role_ = args.role;
     setData({.title = getImage("title_str_friend"),
-             .navRows = {{tr(kTextFriends), "firends_btn"}, {tr(kTextRequests), "proposer_btn"}, {tr(kTextSearch), "find_btn"}},
+             .navRows = {{tr(kTextFriends), "firends_btn"},
+                         {tr(kTextRequests), "proposer_btn"},
+                         {tr(kTextSearch), "find_btn"}},
              .chooseNavId = args.applyFriendCount > 0 ? kRequestsTab : kFriendsTab});
 }
 
@@ -50,9 +52,7 @@ void Friend::navTrigger(const NavRow& /*row*/) {
             bubble(ASK_PROPOSER);
             proposers_ = content().addChild(make<ProposerList>(room));
             break;
-        case kSearchTab:
-            search_ = content().addChild(make<FindList>(role_->Rid, room));
-            break;
+        case kSearchTab: search_ = content().addChild(make<FindList>(role_->Rid, room)); break;
     }
 }
 

@@ -38,8 +38,9 @@ public:
         stats_ = details->addChild(make<CardCombatInfoH>(nullptr, CardCombatInfo::ECOMBAT, fields, "g_font1012_l", 10));
         stars_ = details->addChild(make<CardQualityStar>());
 
-        addChild(getButton(tr(kTextSelect), "select_btn", owned([this, choose] { choose(data()); }), ButtonTheme::buttonB),
-                 {.right = 10, .verticalCenter = 0});
+        addChild(
+            getButton(tr(kTextSelect), "select_btn", owned([this, choose] { choose(data()); }), ButtonTheme::buttonB),
+            {.right = 10, .verticalCenter = 0});
     }
 
 private:

@@ -43,7 +43,8 @@ Ref<Object> centeredOn(Point center, Ref<Object> object) {
 
 Ref<MovieClip> loopingEffect(std::string_view atlasName, Point center, double scale) {
     const auto atlas = Manager::uiLibrary().getTextureAtlas(atlasName);
-    const auto clip = centeredOn(center, make<MovieClip>(atlas ? atlas->getTextures("Skill_") : std::vector<TexturePtr>{}));
+    const auto clip =
+        centeredOn(center, make<MovieClip>(atlas ? atlas->getTextures("Skill_") : std::vector<TexturePtr>{}));
     clip->setName(std::string(atlasName));
     clip->setScale(scale);
     return clip;

@@ -50,7 +50,8 @@ void TipsInfo::initData(const TipsInfoArgs& args) {
 
 template <class Number>
 void TipsInfo::floatChangesOf(const Observable<Number>& field, std::string_view icon) {
-    watch(field, [this, icon](double now, double before) { showFloat(icon, toInt(std::trunc(now) - std::trunc(before))); });
+    watch(field,
+          [this, icon](double now, double before) { showFloat(icon, toInt(std::trunc(now) - std::trunc(before))); });
 }
 
 void TipsInfo::showStamina(double amount) {

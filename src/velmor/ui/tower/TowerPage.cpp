@@ -73,7 +73,8 @@ void TowerPage::addLevelButton(int level) {
 
 void TowerPage::addDoor(Point spot) {
     const auto atlas = Manager::uiLibrary().getTextureAtlas(Tower::kDoorAtlas);
-    const auto door = content_->addChild(make<MovieClip>(atlas ? atlas->getTextures("Skill_") : std::vector<TexturePtr>{}));
+    const auto door =
+        content_->addChild(make<MovieClip>(atlas ? atlas->getTextures("Skill_") : std::vector<TexturePtr>{}));
     door->setName("door");
     door->centerPivot();
     door->setPosition(spot + kDoorOffset);

@@ -88,9 +88,7 @@ void BaseThumb::onTouch(const Touch& step) {
             if (dragItem_) endDrag(step);
             if (wasTapPending) touch();
             break;
-        case TouchPhase::Cancelled:
-            dropDragItem();
-            break;
+        case TouchPhase::Cancelled: dropDragItem(); break;
     }
 }
 

@@ -32,7 +32,8 @@ class BaseThumb : public AnchorBox {
 public:
     static constexpr double kSize = 76;
 
-    /// These bubble in drag mode: first with the copy; then with the tile if the copy has not moved, else with the drop.
+    /// These bubble in drag mode: first with the copy; then with the tile if the copy has not moved, else with the
+    /// drop.
     static constexpr EventType<Ref<BaseThumb>> DRAG{"thumbDrag"};
     static constexpr EventType<Ref<BaseThumb>> SELECTED{"thumbSelected"};
     static constexpr EventType<ThumbDrop> DRAG_FINISH{"thumbDragFinish"};

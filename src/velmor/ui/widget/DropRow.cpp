@@ -28,7 +28,8 @@ void DropRow::show(const std::vector<model::CountItem>& drops) {
     tiles_->removeChildAll();
     for (const auto& drop : drops) {
         if (drop.card) {
-            tiles_->addChild(make<CardConfigThumb>(drop.card, false))->setName("card_" + std::to_string(drop.card->BaseId));
+            tiles_->addChild(make<CardConfigThumb>(drop.card, false))
+                ->setName("card_" + std::to_string(drop.card->BaseId));
         } else if (drop.item) {
             tiles_->addChild(make<ItemConfigThumb>(drop.item))->setName("item_" + std::to_string(drop.item->BaseId));
         }

@@ -9,7 +9,8 @@ TabRow::TabRow(double gap, std::string_view style, Size tabSize, Callback<int> o
 
 void TabRow::addTab(std::string label, std::string name) {
     const auto onTap = owned([this, index = static_cast<int>(tabs_.group().size())] { choose(index); });
-    tabs_.addButton(addChild(getButton(std::move(label), std::move(name), onTap, style_, tabSize_.width, tabSize_.height)));
+    tabs_.addButton(
+        addChild(getButton(std::move(label), std::move(name), onTap, style_, tabSize_.width, tabSize_.height)));
 }
 
 void TabRow::choose(int index) {

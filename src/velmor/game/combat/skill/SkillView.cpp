@@ -19,7 +19,6 @@ namespace {
 
 using model::SkillObj;
 
-
 PhaseEffect actorEffect(const SkillObj& skill) {
     return {.name = skill.MyEffect,
             .files = skill.MyEffect_URL,

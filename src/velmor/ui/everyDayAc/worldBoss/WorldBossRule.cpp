@@ -30,8 +30,9 @@ void WorldBossRule::initContent() {
         column->addChild(getLabel(tr(heading), "g_font1000_l"));
         column->addChild(getLabel(tr(body), "g_font1008_l", kTextWidth))->setWordWrap(true);
     }
-    content().addChild(getButton(tr(worldBossTexts::kTextOk), "yes_btn", owned(&PagePopup::remove), ButtonTheme::buttonB),
-                       {.horizontalCenter = 0, .bottom = 0});
+    content().addChild(
+        getButton(tr(worldBossTexts::kTextOk), "yes_btn", owned(&PagePopup::remove), ButtonTheme::buttonB),
+        {.horizontalCenter = 0, .bottom = 0});
 }
 
 }  // namespace velmor::ui
