@@ -121,6 +121,7 @@ void Monkey::step() {
     ++steps_;
     checkForDeadEnd();
     look();
+    if (lastStepInHall_ == steps_ && chance(0.03)) play("server say 1 120 Anybody up for a fight?");
     if (hasFaults_ && !isHomesick()) planFault();
     act();
     linger();
