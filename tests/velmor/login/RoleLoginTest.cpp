@@ -10,9 +10,12 @@
 #include "velmor/module/email/Email.h"
 #include "velmor/module/equipList/EquipList.h"
 #include "velmor/module/formation/Formation.h"
+#include "velmor/module/mall/Mall.h"
+#include "velmor/module/staticData/CoefObj.h"
 #include "velmor/module/task/Task.h"
 #include "velmor/module/tower/Tower.h"
 #include "velmor/module/user/User.h"
+#include "velmor/module/vip/VipObj.h"
 
 namespace velmor::model {
 namespace {
@@ -22,6 +25,10 @@ class RoleLoginTest : public LoginRoadTest {
 protected:
     RoleLoginTest() {
         loadTables();
+        logIn();
+    }
+
+    void logIn() {
         facade.proxy<User>().createUser();
         request(Protocol_AMF::roleLogin, {"veteran", "QN", devserver::Role::kVeteranId});
     }
@@ -54,7 +61,13 @@ TEST_F(RoleLoginTest, TheReplyFillsEveryModel) {
     ASSERT_TRUE(player);
     EXPECT_EQ(player->Level.get(), 60);
     EXPECT_EQ(player->BagSize.get(), 119 + player->BagNum);
-    EXPECT_TRUE(player->RankName != 0 && player->RankWage > 0 && player->vipObj.get());
+    EXPECT_NE(player->RankName, 0);
+    const VipObj& vip = *player->vipObj.get();
+    EXPECT_EQ(vip.BaseId, 3) << "for the veteran's top-up";
+    EXPECT_EQ(player->FriendSize.get(), player->ExpObj->FriendLimit + vip.FriendNum);
+    const double wage = player->RankHonour->Gold;
+    EXPECT_EQ(player->RankWage, toInt(wage + wage * vip.WageAddition / 100));
+    EXPECT_EQ(player->combatMaxSpeed, 3);
     EXPECT_GT(player->dayObj->arenaCount.get(), 0);
     EXPECT_EQ(facade.proxy<Backpack>().getItemObj(10006)->Num.get(), 30);
 
@@ -88,6 +101,21 @@ TEST_F(RoleLoginTest, ClearsAndClaimsReachTheModelsWithTheNextReply) {
     // Claimed already, not finished, and behind an unclaimed link.
     for (const int quest : {141, 143, 102}) request(Protocol_AMF::taskFinish, {quest});
     EXPECT_EQ(refusals.size(), 3u);
+}
+
+/// The free stamina purchases of the VIP level come off today's count before the mall prices from it.
+TEST_F(RoleLoginTest, AfterTheNextLoginTheMallAsksWhatTheServerCharges) {
+    for (int bought = 0; bought < 5; ++bought) request(Protocol_AMF::buyCoef, {"Shop_BuyStamina"});
+    facade.send(REMOVE_ALL_DATA);
+    logIn();
+
+    const MallObj& stamina = *facade.proxy<Mall>().mallDiamondList().goods.at(0);
+    const int price = stamina.BadgeNum;
+    EXPECT_EQ(price, 2 * Config::getCoefConfig("Shop_BuyStamina")->Param1) << "five bought, three of them free";
+    const Ref<RoleObj> player = facade.proxy<User>().playerRoleObj();
+    const int diamonds = player->Money->Num;
+    request(Protocol_AMF::buyCoef, {"Shop_BuyStamina"});
+    EXPECT_EQ(diamonds - player->Money->Num, price);
 }
 
 }  // namespace

@@ -52,9 +52,13 @@ TEST_F(ChatTest, AChannelKeepsItsLatestFiftyLines) {
     EXPECT_EQ(store.worldList.back()->content, "1");
 }
 
-TEST_F(ChatTest, ALineThatEndsEarlyIsDropped) {
+TEST_F(ChatTest, ALineThatEndsEarlyOrMiscountsANameIsDropped) {
     const std::string whole = line(ChatObj::CHAT_WORLD_TYPE, "Hello");
     for (std::size_t length = 0; length < whole.size(); ++length) receive(whole.substr(0, length));
+    constexpr std::size_t kNameCount = 8;  // behind the result, the type and the sender
+    std::string negative = whole;
+    negative.replace(kNameCount, 4, 4, '\xff');
+    receive(negative);
     EXPECT_TRUE(announced.empty() && store.worldList.empty());
 }
 
