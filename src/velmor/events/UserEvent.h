@@ -16,7 +16,5 @@ inline constexpr Topic<Value> SERVER_LIST{Protocol_AMF::getServerList};
 inline constexpr Topic<Value> INIT_ROLE_INFO{"InitRoleInfoCommand"};
 /// The account's token has been set.
 inline constexpr Topic<Ref<model::UserObj>> UPDATE_UREROBJ_DATA{"UPDATE_UREROBJ_DATA"};
-/// The campaign's share of a day section: today's fights by level id. It follows the day counters.
-inline constexpr Topic<Value> UPDATE_ELITE_DATA{"UpdateEliteDataCommand"};
 
 }  // namespace velmor

@@ -13,8 +13,4 @@ void UpdateBarrierCommand::execute(const Value& section) {
     }
 }
 
-void UpdateEliteDataCommand::execute(const Value& played) {
-    proxy<model::Barrier>().updateEliteData(played);
-}
-
 }  // namespace velmor

@@ -11,10 +11,4 @@ public:
     void execute(const Value& section);
 };
 
-/// Applies the campaign's share of a day section.
-class UpdateEliteDataCommand : public VelmorCommand {
-public:
-    void execute(const Value& played);
-};
-
 }  // namespace velmor

@@ -5,6 +5,7 @@
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/events/UserEvent.h"
+#include "velmor/module/barrier/Barrier.h"
 #include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/role/Role.h"
 #include "velmor/module/server/Server.h"
@@ -24,7 +25,7 @@ void UpdateRoleDataCommand::execute(const Value& section) {
 
 void UpdateDayDataCommand::execute(const Value& section) {
     proxy<model::User>().updateData(section["base"]);
-    send(UPDATE_ELITE_DATA, section["barrier"]);
+    proxy<model::Barrier>().updateEliteData(section["barrier"]);
 }
 
 void InitServerListCommand::execute(const Value& reply) {

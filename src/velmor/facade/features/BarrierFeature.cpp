@@ -5,7 +5,6 @@
 #include "velmor/command/config/InitConfigCommand.h"
 #include "velmor/command/role/InitRoleInfoCommand.h"
 #include "velmor/events/NetEvent.h"
-#include "velmor/events/UserEvent.h"
 #include "velmor/module/barrier/Barrier.h"
 
 namespace velmor {
@@ -22,7 +21,6 @@ void addBarrierFeature(Facade& facade) {
     facade.registerProxy<model::Barrier>();
 
     facade.registerCommand<UpdateBarrierCommand>(UPDATE_BARRIER);
-    facade.registerCommand<UpdateEliteDataCommand>(UPDATE_ELITE_DATA);
 
     hub<ConfigHandOut>().add(ConfigStep::barrier, readLevels);
     hub<PlayerHandOver>().add<model::Barrier>(PlayerStep::barrier);
