@@ -1,5 +1,7 @@
 #include "core/Factory.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 Factory& Factory::getInstance() {
@@ -9,6 +11,14 @@ Factory& Factory::getInstance() {
 
 void Factory::clear() {
     std::exchange(dictByid_, {});
+    std::exchange(list_, {});
+}
+
+void Factory::removeFromList(std::string_view id) {
+    const auto stored = dictByid_.find(id);
+    if (stored == dictByid_.end()) return;
+    if (const auto first = std::ranges::find(list_, stored->second); first != list_.end()) list_.erase(first);
+    dictByid_.erase(stored);
 }
 
 void* Factory::find(std::string_view id) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "core/Platform.h"
 
@@ -18,9 +19,11 @@ class Factory {
 public:
     static Factory& getInstance();
 
+    /// Replaces what the id held; `list` keeps both.
     template <class Contract>
     Contract& createObj(ManagerId<Contract> id, std::type_identity_t<Ref<Contract>> object) {
         dictByid_[id.name] = object;
+        list_.push_back(object);
         return *object;
     }
     /// Null when nothing is stored under the id.
@@ -28,16 +31,21 @@ public:
     Contract* getObj(ManagerId<Contract> id) const {
         return static_cast<Contract*>(find(id.name));
     }
+    /// Also takes the object's first registration out of `list`.
     template <class Contract>
     void removeObj(ManagerId<Contract> id) {
-        dictByid_.erase(id.name);
+        removeFromList(id.name);
     }
+    /// Every object stored, in the order of storing: registrations, not live ids.
+    const std::vector<Ref<void>>& list() const { return list_; }
     void clear();
 
 private:
     void* find(std::string_view id) const;
+    void removeFromList(std::string_view id);
 
     std::map<std::string_view, Ref<void>> dictByid_;
+    std::vector<Ref<void>> list_;
 };
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/Manager.h"
+#include "core/text/Characters.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/value/Json.h"
 #include "service/IService.h"
@@ -114,6 +115,17 @@ TEST_F(WebRequestTest, ATransportFailureEndsEveryCallAndCountsEachDown) {
     request();
     run(1000);
     EXPECT_EQ(witness->take(), "+busy +busy null null WARNING_TIPS(offline) -busy -busy failed failed");
+}
+
+TEST_F(WebRequestTest, BeforeTheTextsAreLoadedAFailureEndsTheCallsWithoutAnAlert) {
+    Manager::char_().setLanguage(nullptr);
+    server.control("fail *");
+    request();
+    run();
+    EXPECT_EQ(witness->take(), "+busy null -busy failed");
+    request();
+    run();
+    EXPECT_EQ(server.callCount(), 2U) << "the method is not left pending";
 }
 
 TEST_F(WebRequestTest, AnErrorInTheHandlingReachesTheLogAndBlocksNothing) {
