@@ -18,6 +18,8 @@ namespace velmor::ui {
 namespace {
 
 constexpr const char* kPlainFont = "g_font1007_l";
+/// Kept free above and below the list, so that the title's plate overlaps no row.
+constexpr double kListMargin = 20;
 
 class NameRow : public VelmorListItem<std::string> {
 public:
@@ -42,7 +44,7 @@ private:
     void initContent() override {
         Window::initContent();
         const VelmorListOptions options{.pageCount = pageCount_, .isMultipleSelection = true};
-        const auto list = make<VelmorList<std::string>>(520, this->content().height(), options);
+        const auto list = make<VelmorList<std::string>>(520, this->content().height() - 2 * kListMargin, options);
         std::vector<Ref<std::string>> names;
         for (int i = 1; i <= 30; ++i) names.push_back(make<std::string>("Hero " + std::to_string(i)));
         list->list().template setRowType<NameRow>();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "component/ComponentEvent.h"
 #include "support/KitTest.h"
 #include "velmor/ui/base/PagePopup.h"
@@ -25,8 +27,13 @@ public:
     }
 
     std::vector<std::string> tabsShown;
+    int contentBuilt = 0;
 
 private:
+    void initContent() override {
+        Window::initContent();
+        ++contentBuilt;
+    }
     void navTrigger(const NavRow& row) override { tabsShown.push_back(row.name); }
 };
 
@@ -58,14 +65,20 @@ TEST_F(WindowsTest, APagePopupZoomsInSwitchesTabsAndLeavesByItsBackRoute) {
     EXPECT_EQ(popups->numChildren(), 0);
 }
 
-TEST_F(WindowsTest, AWindowClosedWhileOpeningBuildsNoContent) {
-    const auto popup = make<Tabbed<PagePopup>>(650, 526);
-    popup->addPopUp();
-    loop.advance(150);
-    popup->remove();
-    loop.advance(500);
-    EXPECT_THAT(popup->tabsShown, ElementsAre());
-    EXPECT_TRUE(popup->isDisposed());
+TEST_F(WindowsTest, AWindowClosedOrTakenAwayWhileOpeningBuildsNoContent) {
+    const std::function<void(PagePopup&)> leaves[] = {
+        [](PagePopup& popup) { popup.remove(); },
+        [this](PagePopup&) { popups->removeChildren(); },
+    };
+    for (const auto& leave : leaves) {
+        const auto popup = make<Tabbed<PagePopup>>(650, 526);
+        popup->addPopUp();
+        loop.advance(150);
+        leave(*popup);
+        loop.advance(500);
+        EXPECT_EQ(popup->contentBuilt, 0);
+        EXPECT_TRUE(popup->isDisposed());
+    }
 }
 
 TEST_F(WindowsTest, AScenePopupLaysOutItsWindow) {
