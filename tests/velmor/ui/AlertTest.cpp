@@ -140,6 +140,22 @@ TEST_F(AlertTest, AQuestionIsLeftOnceWhicheverWayItGoes) {
     EXPECT_TRUE(isOpen());
 }
 
+TEST_F(AlertTest, AWarningRunsItsFunctionOnlyByItsButtonAndIsLeftEitherWay) {
+    std::string heard;
+    const AlertRequest warning{.kind = WARNING_TIPS,
+                               .text = "The boss has fled.",
+                               .onYes = owner.owned([&heard] { heard += "ok "; }),
+                               .onLeave = owner.owned([&heard] { heard += "left;"; })};
+    show(warning);
+    shoot("alert-WARNING_TIPS");
+    press("close_btn");
+    show(warning);
+    stage->tap({808, 245});  // the close icon
+    loop.advance(300);
+    EXPECT_EQ(heard, "ok left;left;");
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(AlertTest, TheDestinationsFoldAndUnfold) {
     show({GO_PVP, "Win more honour."});
     EXPECT_FALSE(find("buy_btn"));
