@@ -57,12 +57,15 @@ TEST_F(ServerTest, SuggestsWhereTheAccountPlayedLastOrElseAServerForNewcomers) {
     EXPECT_EQ(model.recommendServerObj()->id, 1);
 }
 
-TEST_F(ServerTest, AnEmptyListIsReported) {
+TEST_F(ServerTest, AnEmptyListIsReportedAndChangesNothing) {
     loadTables();
+    receive({});
     const auto& alerts = record(ALERT_SHOW_VIEW);
     facade.send(SERVER_LIST, Value::map({{"servers", Value::list()}}));
-    ASSERT_EQ(alerts.size(), 1u);
+    facade.send(SERVER_LIST, Value::map());
+    ASSERT_EQ(alerts.size(), 2u);
     EXPECT_EQ(alerts[0].kind, AlertEvent::WARNING_TIPS);
+    EXPECT_EQ(model.serverList().size(), 5u);
 }
 
 }  // namespace

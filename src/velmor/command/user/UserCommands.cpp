@@ -29,9 +29,11 @@ void UpdateDayDataCommand::execute(const Value& section) {
 }
 
 void InitServerListCommand::execute(const Value& reply) {
+    // An empty list leaves the model as it was.
     auto& servers = proxy<model::Server>();
-    servers.reset(reply, model::requireCoef("ServerState"), proxy<model::GameTimer>().serverTime());
-    if (servers.serverList().empty()) {
+    const bool isListed = reply["servers"].size() > 0;
+    if (isListed) servers.reset(reply, model::requireCoef("ServerState"), proxy<model::GameTimer>().serverTime());
+    if (!isListed || servers.serverList().empty()) {
         showAlert({AlertEvent::WARNING_TIPS, tr(kTextNoServers)});
     } else {
         enter(EnterType::SERVERLIST);
