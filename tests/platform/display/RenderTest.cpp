@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/display/QuadBatch.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
@@ -107,6 +108,23 @@ TEST_F(Rendering, OneAtlasIsOneDrawCallAndAnEditedPageIsUploadedAgain) {
     EXPECT_EQ(window.drawCalls(), 1);
     atlas.texture()->page()->edit().setPixel(0, 0, Rgba::of(0xFFFFFF));
     expectPicture("WRGG.. RRGG.. BBWW.. BBWW.. ");
+}
+
+TEST_F(Rendering, AQuadBatchDrawsItsPicturesAsTheyWereWhenAdded) {
+    const auto batch = scene->addChild(make<QuadBatch>());
+    const auto picture = make<Image>(atlas.getTexture("green"));
+    picture->setPosition(4, 2);
+    batch->addImage(*picture);
+    picture->setPosition(0, 0);
+    batch->addImage(*picture);
+    picture->setPosition(2, 0);
+    picture->setAlpha(0);
+    expectPicture("GG.... GG.... ....GG ....GG ");
+    EXPECT_EQ(window.drawCalls(), 1);
+    EXPECT_EQ(batch->bounds(), (Rect{0, 0, 6, 4}));
+
+    batch->reset();
+    expectPicture("...... ...... ...... ...... ");
 }
 
 TEST_F(Rendering, AStretchedEdgeHasNoDarkFringe) {
