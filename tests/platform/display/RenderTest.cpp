@@ -4,6 +4,7 @@
 
 #include "platform/display/QuadBatch.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/display/Scale3Image.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
@@ -88,6 +89,12 @@ TEST_F(Rendering, SlicesKeepTheirCornersAndMayLackABorder) {
     expectPicture("RRGGGG RRGGGG BBWWWW BBWWWW ");
     frame->setSize(0, 0);
     expectPicture("...... ...... ...... ...... ");
+
+    scene->addChild(make<Scale3Image>(atlas.texture(), 2, 1))->setWidth(6);
+    expectPicture("RRGGGG RRGGGG BBWWWW BBWWWW ");
+    scene->removeChildren();
+    scene->addChild(make<Scale3Image>(atlas.texture(), 0, 2, Scale3Image::Direction::Vertical))->setHeight(3);
+    expectPicture("RRGG.. BBWW.. BBWW.. ...... ");
 }
 
 TEST_F(Rendering, ClipMaskAndBlending) {
