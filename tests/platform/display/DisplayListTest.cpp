@@ -196,5 +196,29 @@ TEST_F(DisplayList, ACancelledOrOrphanedTweenNeverCompletes) {
     EXPECT_EQ(box->x(), 0);
 }
 
+TEST(Ease, EveryEasingStartsAndEndsInPlaceAndBendsItsOwnWay) {
+    struct Case {
+        Ease ease;
+        double atQuarter, atHalf, atThreeQuarters;
+    };
+    // The back easings dip or overshoot by about a tenth of the way.
+    const Case cases[] = {
+        {Ease::Linear, 0.25, 0.5, 0.75},
+        {Ease::QuadOut, 0.4375, 0.75, 0.9375},
+        {Ease::InOut, 0.125, 0.5, 0.875},
+        {Ease::SineIn, 0.0761205, 0.2928932, 0.6173166},
+        {Ease::BackIn, -0.0641366, -0.0876975, 0.1825903},
+        {Ease::BackOut, 0.8174097, 1.0876975, 1.0641366},
+    };
+    for (const Case& tried : cases) {
+        const int name = static_cast<int>(tried.ease);
+        EXPECT_NEAR(eased(tried.ease, 0), 0, 1e-12) << name;
+        EXPECT_NEAR(eased(tried.ease, 1), 1, 1e-12) << name;
+        EXPECT_NEAR(eased(tried.ease, 0.25), tried.atQuarter, 1e-6) << name;
+        EXPECT_NEAR(eased(tried.ease, 0.5), tried.atHalf, 1e-6) << name;
+        EXPECT_NEAR(eased(tried.ease, 0.75), tried.atThreeQuarters, 1e-6) << name;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/display/QuadBatch.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/display/Scale3Image.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
@@ -87,6 +89,12 @@ TEST_F(Rendering, SlicesKeepTheirCornersAndMayLackABorder) {
     expectPicture("RRGGGG RRGGGG BBWWWW BBWWWW ");
     frame->setSize(0, 0);
     expectPicture("...... ...... ...... ...... ");
+
+    scene->addChild(make<Scale3Image>(atlas.texture(), 2, 1))->setWidth(6);
+    expectPicture("RRGGGG RRGGGG BBWWWW BBWWWW ");
+    scene->removeChildren();
+    scene->addChild(make<Scale3Image>(atlas.texture(), 0, 2, Scale3Image::Direction::Vertical))->setHeight(3);
+    expectPicture("RRGG.. BBWW.. BBWW.. ...... ");
 }
 
 TEST_F(Rendering, ClipMaskAndBlending) {
@@ -107,6 +115,23 @@ TEST_F(Rendering, OneAtlasIsOneDrawCallAndAnEditedPageIsUploadedAgain) {
     EXPECT_EQ(window.drawCalls(), 1);
     atlas.texture()->page()->edit().setPixel(0, 0, Rgba::of(0xFFFFFF));
     expectPicture("WRGG.. RRGG.. BBWW.. BBWW.. ");
+}
+
+TEST_F(Rendering, AQuadBatchDrawsItsPicturesAsTheyWereWhenAdded) {
+    const auto batch = scene->addChild(make<QuadBatch>());
+    const auto picture = make<Image>(atlas.getTexture("green"));
+    picture->setPosition(4, 2);
+    batch->addImage(*picture);
+    picture->setPosition(0, 0);
+    batch->addImage(*picture);
+    picture->setPosition(2, 0);
+    picture->setAlpha(0);
+    expectPicture("GG.... GG.... ....GG ....GG ");
+    EXPECT_EQ(window.drawCalls(), 1);
+    EXPECT_EQ(batch->bounds(), (Rect{0, 0, 6, 4}));
+
+    batch->reset();
+    expectPicture("...... ...... ...... ...... ");
 }
 
 TEST_F(Rendering, AStretchedEdgeHasNoDarkFringe) {

@@ -1,11 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 #include "drive/CallLog.h"
 #include "drive/Journey.h"
 #include "drive/Scene.h"
+#include "drive/Session.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
+#include "support/GameTest.h"
 #include "support/TestDevice.h"
 
 namespace drive {
@@ -83,6 +89,32 @@ TEST(Journey, ExpectationsAreNotMetByAccident) {
     EXPECT_TRUE(calls.hasRecentUnclaimed("card.*"));
     calls.markAction();
     EXPECT_FALSE(calls.hasRecentUnclaimed("card.*"));
+}
+
+TEST(Session, WhatTheClientLacksOrThrowsFailsTheFrameUnlessTheJourneyAllowedIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Session session({.client = {.device = {.appFolder = velmor::sampleAssetsFolder() + "/.."}}});
+    session.client();
+    const auto failure = [&session] {
+        try {
+            session.frame();
+        } catch (const Failure& failure) {
+            return std::string(failure.what());
+        }
+        return std::string("none");
+    };
+    for (const char* kind : {"texture", "text", "font style", "glyph", "sound"}) {
+        reportMissing(kind, "x");
+        EXPECT_EQ(failure(), fmt::format("missing {} x", kind));
+    }
+    Loop::current().guarded([] { throw std::runtime_error("a broken view"); });
+    EXPECT_THAT(failure(), HasSubstr("error a broken view"));
+
+    session.allow("missing sound *");
+    reportMissing("sound", "click");
+    EXPECT_EQ(failure(), "none");
+    reportMissing("texture", "click");
+    EXPECT_EQ(failure(), "missing texture click");
 }
 
 }  // namespace
