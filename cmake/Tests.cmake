@@ -14,20 +14,18 @@ if(VELMOR_CHECKED)
   add_dependencies(velmor-tests assets)
   gtest_discover_tests(velmor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
-  # Journeys run the whole client, GL driver threads and all, which is where the leak checker has been seen to crash.
-  set(drive ${PROJECT_SOURCE_DIR}/cmake/rerun-if-leak-checker-crashed $<TARGET_FILE:velmor-drive>)
   file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
   foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
-    add_test(NAME journey.${name} COMMAND ${drive} ${journey} --shots ${CMAKE_BINARY_DIR}/shots/${name})
+    add_test(NAME journey.${name} COMMAND velmor-drive ${journey} --shots ${CMAKE_BINARY_DIR}/shots/${name})
   endforeach()
   # A failing step ends the program in 1 and names its file and line.
   add_test(NAME journey.failure_names_its_line
     COMMAND sh -c [[out=$("$0" "$1" --shots "$2" 2>&1); [ $? -eq 1 ] && printf '%s' "$out" | grep -q 'its_line.journey:3:']]
             $<TARGET_FILE:velmor-drive> ${PROJECT_SOURCE_DIR}/tests/tools/drive/fails_at_its_line.journey
             ${CMAKE_BINARY_DIR}/shots/failure_names_its_line)
-  add_test(NAME monkey.plain COMMAND ${drive} --monkey 1 --steps 500)
-  add_test(NAME monkey.faults COMMAND ${drive} --monkey 1 --steps 500 --faults)
+  add_test(NAME monkey.plain COMMAND velmor-drive --monkey 1 --steps 500)
+  add_test(NAME monkey.faults COMMAND velmor-drive --monkey 1 --steps 500 --faults)
 endif()
 
 if(VELMOR_FUZZ)

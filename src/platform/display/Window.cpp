@@ -15,6 +15,12 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+/// The leak checker's record of the thread storage of libraries loaded at run time (the GL driver's) can hold a
+/// range that is not mapped, and reading it at exit crashes the checker; without that record it scans no such range.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace platform {
