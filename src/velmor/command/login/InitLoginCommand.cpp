@@ -26,6 +26,7 @@ RouteFiles startUpFiles() {
         .plainAtlas(Config::UI_PATH, "base")
         .plainFile(Config::UI_PATH, "component.xml")
         .plainFile(Config::UI_PATH, "component.png")
+        .plainFile(Config::CSS_PATH, "font.css")
         .plainFile(Config::INTERFACE_SOUND_PATH, "click.mp3")
         .file(Config::FONT_PATH, "font_fzcy_0.png")
         .file(Config::FONT_PATH, "font_fzcy.fnt")
