@@ -94,6 +94,17 @@ TEST_F(SocketTest, TheServerChecksSessionsAndDigests) {
     EXPECT_FALSE(socket.connected());
 }
 
+TEST_F(SocketTest, TheLogHoldsNoFieldValues) {
+    std::string log;
+    loop.listen(socket, ServiceEvent::LOG, [&](const std::string& line) { log += line + "\n"; });
+    logIn(7, key);
+    say("s3cret");
+    EXPECT_NE(log.find("30001"), std::string::npos);
+    for (const std::string& value : {key, std::string("account"), std::string("s3cret")}) {
+        EXPECT_EQ(log.find(value), std::string::npos) << value;
+    }
+}
+
 TEST_F(SocketTest, ALineSentAfterACutInMidFrameIsLostAndOpensACleanLink) {
     logIn(7, key);
     server.control("cut midframe");

@@ -70,7 +70,7 @@ void addBarrierScreensFeature(Facade&) {
     hub<RouteTable>().add(EnterType::BARRIERFROMATION, enterBarrierFormation);
     hub<RouteTable>().add(EnterType::FORMATION, enterFormation);
 
-    const ReleaseTable::Row formationArt{.atlases = {"embattle"}};
+    const ReleaseTable::Row formationArt{.atlases = {"embattle", "interface2"}};
     hub<ReleaseTable>().add(MediatorEvent::BarrierMediator, {.atlases = {"bg_1"}});
     hub<ReleaseTable>().add(MediatorEvent::BarrierFormationMediator, formationArt);
     hub<ReleaseTable>().add(MediatorEvent::FormationMediator, formationArt);
