@@ -22,6 +22,8 @@ struct Purchase {
 
 /// Checks the purchase, and asks the server for it or tells the player what is lacking.
 inline constexpr Topic<Purchase> BUY_ITEM{"BuyItemCommand"};
+/// Turns the mall to a page. Nothing sends it yet, and the mall has no pages to turn to.
+inline constexpr Topic<int> GO_MALL_PAGE{"GO_MALL_PAGE"};
 /// Any view may bubble this; the shell controller turns it into `BUY_ITEM`.
 inline constexpr EventType<Purchase> VIEW_BUY_ITEM{"buyItem"};
 

@@ -15,6 +15,8 @@ struct MallArgs {
 class Mall : public ShopScreen {
 public:
     void initData(const MallArgs& args);
+    /// The mall shows everything on its tabs, so a page changes nothing.
+    void mallPage(int) {}
 };
 
 }  // namespace velmor::ui
