@@ -6,10 +6,14 @@
 #include "velmor/command/enter/EnterLoader.h"
 #include "velmor/command/enter/Gates.h"
 #include "velmor/command/enter/RouteTable.h"
+#include "velmor/module/buffSkill/BuffSkill.h"
+#include "velmor/module/buffSkill/BuffSkillObj.h"
 #include "velmor/module/card/CardObj.h"
 #include "velmor/module/combat/Combat.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
+#include "velmor/module/skill/Skill.h"
+#include "velmor/module/skill/SkillObj.h"
 #include "velmor/module/vip/VipObj.h"
 
 namespace velmor {
@@ -87,6 +91,37 @@ TEST_F(WholeFightTest, FightsInLongFramesEndWithTheServersHealthAndGold) {
         EXPECT_EQ(playerRole()->Gold->Num, referee->gold);
     }
     EXPECT_GT(referee->wavesEnded, 6);
+}
+
+/// Names an atlas that is nowhere to be found, with files that are not there either.
+void loseArt(std::string& effect, std::vector<std::string>& files) {
+    if (effect == "0") return;
+    effect += "_gone";
+    for (std::string& file : files) file.insert(file.rfind('.'), "_gone");
+}
+
+TEST_F(WholeFightTest, FightsWhoseEffectsHaveNoArtStillEndWithTheServersHealth) {
+    for (const auto& skill : Notifier::proxy<model::Skill>().getSkillList()) {
+        loseArt(skill->MyEffect, skill->MyEffect_URL);
+        loseArt(skill->MiddleEffect, skill->MiddleEffect_URL);
+        loseArt(skill->RangeEffect, skill->RangeEffect_URL);
+        loseArt(skill->StruckEffect, skill->StruckEffect_URL);
+    }
+    for (const auto& buff : Notifier::proxy<model::BuffSkill>().getBuffSkillList()) {
+        loseArt(buff->MyEffect, buff->MyEffect_URL);
+        loseArt(buff->MyEndEffect, buff->MyEndEffect_URL);
+    }
+    play({"server team 5 23114 30 1 22205 30 3 23610 30 9 23210 30"});
+    for (int fight = 0; fight < 3; ++fight) {
+        playerRole()->combatSpeed = fight + 1;
+        enter(EnterType::PKBARRIER, {1701, 118 + 2 * fight, 2});
+        skipToResult();
+        ASSERT_TRUE(isShown("CombatResultMediator"));
+        Notifier::send(LEAVE_COMBAT);
+        play({"await HallMediator", "wait 700"});
+        if (isShown("Alert")) play({"tap Alert/close_btn", "await gone Alert"});
+    }
+    EXPECT_GE(referee->wavesEnded, 3);
 }
 
 TEST_F(WholeFightTest, AReturnRouteThatIsRefusedLeadsToTheHallOnceItsAlertIsRead) {

@@ -51,6 +51,8 @@ TEST_F(CombatScriptTest, HpStaysInRangeAndOnlyDieKillsOrRevives) {
     EXPECT_EQ(hp(1), 70);
     EXPECT_TRUE(hp(10) == 0 && !isDead(10));
     EXPECT_TRUE(hp(11) == 0 && isDead(11));
+    script->playResurrectionAction(15);  // a revival echoed for a seat that nobody stands on
+    EXPECT_TRUE(isDead(11));
 
     EXPECT_NEAR(timeOf(R"({"init": {"harms": {"11": {"list": []}}}, "harms": {"1": {"list": [{"harm": 9}]}},
         "buff": {"1": {"Buff+": [{"BuffSkillId": 12}]}}})"),
