@@ -70,10 +70,9 @@ void addBarrierScreensFeature(Facade&) {
     hub<RouteTable>().add(EnterType::BARRIERFROMATION, enterBarrierFormation);
     hub<RouteTable>().add(EnterType::FORMATION, enterFormation);
 
-    const ReleaseTable::Row formationArt{.atlases = {"embattle"}};
     hub<ReleaseTable>().add(MediatorEvent::BarrierMediator, {.atlases = {"bg_1"}});
-    hub<ReleaseTable>().add(MediatorEvent::BarrierFormationMediator, formationArt);
-    hub<ReleaseTable>().add(MediatorEvent::FormationMediator, formationArt);
+    hub<ReleaseTable>().add(MediatorEvent::BarrierFormationMediator, {.atlases = {"embattle"}});
+    hub<ReleaseTable>().add(MediatorEvent::FormationMediator, {.atlases = {"embattle"}, .sounds = {"interface2"}});
 
     hub<ReplyTable>().reshape(HELP_LIST, readHelpList);
     hub<ViewMemories>().add(ui::Barrier::forget);
