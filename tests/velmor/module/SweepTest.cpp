@@ -89,6 +89,16 @@ TEST_F(SweepTest, ARestartResumesAPendingRunButCutsAPauseShort) {
     EXPECT_TRUE(isRun());
 }
 
+TEST_F(SweepTest, AStopInThePauseBetweenRunsSendsNothingMore) {
+    sweep.startWipeOut(5);
+    answer();
+    loop.advance(500);
+    sweep.stopWipeOut();
+    loop.advance(1000);
+    EXPECT_EQ(requests.size(), 1U);
+    EXPECT_FALSE(isRun());
+}
+
 TEST_F(SweepTest, TheRewardGroupsCardsAndCountsWhatItemsHaveGained) {
     constexpr int kItem = 10006;
     for (const char* id : {"7", "8"}) giveCard(id, {kGreyMonster, 0});

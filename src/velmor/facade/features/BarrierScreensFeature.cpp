@@ -70,7 +70,8 @@ void addBarrierScreensFeature(Facade&) {
     hub<RouteTable>().add(EnterType::BARRIERFROMATION, enterBarrierFormation);
     hub<RouteTable>().add(EnterType::FORMATION, enterFormation);
 
-    const ReleaseTable::Row formationArt{.atlases = {"embattle", "interface2"}};
+    // Both formation popups bring the slide sound with their art, and free both.
+    const ReleaseTable::Row formationArt{.atlases = {"embattle"}, .sounds = {"interface2"}};
     hub<ReleaseTable>().add(MediatorEvent::BarrierMediator, {.atlases = {"bg_1"}});
     hub<ReleaseTable>().add(MediatorEvent::BarrierFormationMediator, formationArt);
     hub<ReleaseTable>().add(MediatorEvent::FormationMediator, formationArt);

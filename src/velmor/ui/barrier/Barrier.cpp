@@ -6,7 +6,6 @@
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
 #include "platform/controls/Radio.h"
-#include "platform/controls/Scroller.h"
 #include "platform/controls/ToggleGroup.h"
 #include "velmor/Config.h"
 #include "velmor/events/AlertEvent.h"
@@ -95,7 +94,6 @@ void Barrier::rememberLevel(const Ref<model::LevelObj>& level) {
 void Barrier::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) hasTouchChosenFlag_ = false;
     if (touch.phase != TouchPhase::Ended || hasTouchChosenFlag_ || !panel_ || isDisposed()) return;
-    if (Scroller::isScrolling(touch)) return;  // the drop row is swiped toward the map
     if (!panel_->bounds().contains(touch.locationIn(*this))) closePanel();
 }
 
