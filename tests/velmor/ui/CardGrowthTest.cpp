@@ -1,7 +1,4 @@
 #include "support/BelongingsTest.h"
-#include "support/OverlayTest.h"
-#include "velmor/ui/card/C_Evolution.h"
-#include "velmor/ui/card/GrowthEvent.h"
 #include "velmor/ui/card/LuckyRocks.h"
 #include "velmor/ui/cardList/CardChoice.h"
 
@@ -74,29 +71,6 @@ TEST_F(CardChoiceTest, TheCardThatReachesTheHighestLevelIsTheLastTaken) {
     EXPECT_EQ(ui::fodderToMaxLevel(*giveCard("1", {kGreenHero, enough}), fodder), 2u);
     EXPECT_EQ(ui::fodderToMaxLevel(*giveCard("2", {kGreenHero, enough - 1}), fodder), 3u);
     EXPECT_EQ(ui::fodderToMaxLevel(*giveCard("3", {kGreenHero, 0}), fodder), 0u);
-}
-
-using EvolutionTabTest = OverlayTest;
-
-TEST_F(EvolutionTabTest, AFailedEvolutionLeavesTheTabButNotTheCopiesItSpent) {
-    constexpr int kCopy = 22105;
-    constexpr int kNeedsTwoCopies = 22106;
-    const auto& cards = facade.proxy<model::Card>();
-    const auto cardOf = [&](const char* id, int definition) {
-        return cards.createCardObj(id, definition, Value::list({definition, 0}));
-    };
-    const model::CardObjList copies{cardOf("b", kCopy), cardOf("c", kCopy), cardOf("d", kCopy)};
-    const auto tab = popups->addChild(make<ui::C_Evolution>(role, cardOf("a", kNeedsTwoCopies), copies, 700, 400));
-    std::vector<std::vector<std::string>> sent;
-    owner.listen(*tab, ui::GrowthEvent::EVOLUTION, [&](const ui::GrowthEvent::Evolution& asked) {
-        sent.push_back(asked.ids.value_or(std::vector<std::string>{"none"}));
-    });
-
-    tap("evo_btn");
-    tab->dropSpent({copies[2]});
-    tap("evo_btn");
-    EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"b", "c"}, {"d"}}));
-    EXPECT_EQ(dynamic_cast<GLabel*>(find("copies"))->text(), "3/2");
 }
 
 }  // namespace

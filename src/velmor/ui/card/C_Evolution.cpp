@@ -64,10 +64,6 @@ void C_Evolution::evolutionCard(model::CardObjList fodder) {
     if (rocks_) showRocks();
 }
 
-void C_Evolution::dropSpent(const model::CardObjList& held) {
-    std::erase_if(cardList_, [&](const auto& card) { return std::ranges::find(held, card) == held.end(); });
-}
-
 bool C_Evolution::isSetComplete() const {
     const model::ConfigCardObj& definition = *card_->ConfigObj;
     return role_->Gold->Num >= definition.EvolveNeedGold && card_->Level >= definition.Level &&

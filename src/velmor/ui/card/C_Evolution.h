@@ -20,8 +20,6 @@ public:
 
     /// Builds the tab anew, for the card as it is now.
     void evolutionCard(model::CardObjList fodder);
-    /// Forgets the fodder cards that `held` lacks, so that no spent card is offered again; nothing is redrawn.
-    void dropSpent(const model::CardObjList& held);
 
 private:
     Ref<Control> createForms();

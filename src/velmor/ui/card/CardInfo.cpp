@@ -72,11 +72,8 @@ void CardInfo::showBuffSkill(const Ref<model::BuffSkillObj>& skill) {
     if (auto* tab = openTab<C_Skill>()) tab->showBuffSkill(*skill);
 }
 
-void CardInfo::evolutionFinish(const EvolutionResult& result) {
-    auto* tab = openTab<C_Evolution>();
-    if (!tab) return;
-    if (result.evolution != 0) return tab->evolutionCard(args_.fodder().evoCardList);
-    tab->dropSpent(args_.fodder().evoCardList);
+void CardInfo::evolutionFinish() {
+    if (auto* tab = openTab<C_Evolution>()) tab->evolutionCard(args_.fodder().evoCardList);
 }
 
 void CardInfo::soulCard() {

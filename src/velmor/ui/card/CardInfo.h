@@ -29,8 +29,8 @@ public:
 
     void showCaptainSkill(const Ref<model::BuffObj>& skill);
     void showBuffSkill(const Ref<model::BuffSkillObj>& skill);
-    /// After a failure too, which may have consumed fodder: the tab then stays as it was but forgets the spent cards.
-    void evolutionFinish(const EvolutionResult& result);
+    /// After a failure too, which may have consumed fodder and rocks.
+    void evolutionFinish();
     void soulCard();
     void upgradeFinish(const FodderLists& fodder);
 
