@@ -205,5 +205,18 @@ TEST_F(CardRepliesTest, AReplyThatNamesNoHeldCardEndsQuietly) {
     EXPECT_TRUE(routes.empty());
 }
 
+TEST_F(CardRepliesTest, ADrawnSkillIsPassedOnOnlyWhenItIsKnown) {
+    constexpr int kKnown = 1;
+    constexpr int kUnknown = 999'999;
+    const auto isPassedOn = [](auto method, const char* field, const Value& id) {
+        return hub<ReplyTable>().handle(method.name, Value::map({{field, id}})).result(method) != nullptr;
+    };
+    EXPECT_TRUE(isPassedOn(CAPTAIN_BUFF_DRAWN, "captainBuff", kKnown));
+    EXPECT_FALSE(isPassedOn(CAPTAIN_BUFF_DRAWN, "captainBuff", kUnknown));
+    EXPECT_FALSE(isPassedOn(CAPTAIN_BUFF_DRAWN, "cardId", kKnown));
+    EXPECT_TRUE(isPassedOn(CARD_BUFF_DRAWN, "cardBuff", std::to_string(kKnown)));
+    EXPECT_FALSE(isPassedOn(CARD_BUFF_DRAWN, "cardBuff", kUnknown));
+}
+
 }  // namespace
 }  // namespace velmor
