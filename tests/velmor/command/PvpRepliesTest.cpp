@@ -87,5 +87,30 @@ TEST_F(PvpRepliesTest, BattlegroundLeavesOutUnknownOpponentsAndTakesAnyScores) {
     EXPECT_EQ(reshaped(ALLWAR_INFO, {{"camp", Value::map({{"1", 2e9}, {"2", 2e9}})}}).firstCampShare(), 0.5);
 }
 
+TEST_F(PvpRepliesTest, CollectionClockStartsAtZeroUntilTheFirstCollection) {
+    logIn();
+    const auto collectedAt = [](Value time2) { return Value::map({{"Room", 1}, {"Top", 1}, {"Time2", time2}}); };
+    for (const Value& time2 : {Value(), Value(0), Value(kNow - 90)}) {
+        const int expected = time2.asInt() == 0 ? 0 : 90;
+        const auto info = collectedAt(time2);
+        EXPECT_EQ(reshaped(HONOUR_COLLECTED, info.asMap()).getTime, expected);
+        EXPECT_EQ(reshaped(ABATTOIR_INFO, {{"abattoirInfo", info}}).uncollected.getTime, expected);
+        EXPECT_EQ(reshaped(DOMAIN_INFO, {{"domainInfo", info}}).uncollected.getTime, expected);
+    }
+}
+
+TEST_F(PvpRepliesTest, EachLeaderboardKeepsThePlayersPlaceInItsOwnField) {
+    auto& player = logIn();
+    const std::pair<int, int model::RoleObj::*> fields[] = {
+        {1, &model::RoleObj::LevelRanking}, {2, &model::RoleObj::RankRanking}, {3, &model::RoleObj::AttackRanking}};
+    for (const auto& [type, field] : fields) {
+        const auto ranking = reshaped(RANKING_LIST, {{"type", type}, {"top", "4"}, {"list", Value::list({})}});
+        EXPECT_EQ(player.*field, 4) << "type " << type;
+        EXPECT_EQ(ranking.top, 4);
+        player.*field = 0;
+        EXPECT_EQ(player.LevelRanking + player.RankRanking + player.AttackRanking, 0) << "type " << type;
+    }
+}
+
 }  // namespace
 }  // namespace velmor
