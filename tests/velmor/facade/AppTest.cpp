@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "component/GPopup.h"
 #include "core/sound/GSound.h"
 #include "core/text/Langage.h"
 #include "platform/controls/ScreenNavigator.h"
@@ -14,11 +15,14 @@
 #include "velmor/facade/Velmor.h"
 #include "velmor/login/LoginRoadTest.h"
 #include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/base/BaseMediator.h"
 #include "velmor/mediator/loading/LoadingMediator.h"
 #include "velmor/module/cardList/CardList.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
+#include "velmor/module/staticData/StaticObj.h"
+#include "velmor/module/wipeOut/WipeOutBase.h"
 
 namespace velmor {
 namespace {
@@ -161,6 +165,56 @@ TEST_F(AppTest, WhatViewsRaiseOpensItsScreenPopupOrAlert) {
     EXPECT_GT(root().popupLayer()->numChildren(), popups);
     hall.bubble(GO_TO_MALL);
     await(MediatorEvent::MallMediator);
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(AppTest, RoutesLeaveBehindOnlyWhatTheirRowsSay) {
+    reachHall();
+    const auto hallNow = [] { return Facade::current().retrieveMediator(MediatorEvent::HallMediator); };
+    const auto closeView = [](std::string_view mediator) {
+        dynamic_cast<GPopup&>(dynamic_cast<BaseMediator&>(*Facade::current().retrieveMediator(mediator)).container())
+            .remove();
+    };
+    const auto returnsTo = [] {
+        std::vector<std::string> routes;
+        for (const Notification& route : CombatCallback::data) routes.push_back(route.body<EnterRequest>()->type);
+        return routes;
+    };
+
+    // The backpack keeps its way back and opens the hall anew; the formation popup drops its own.
+    auto hall = hallNow();
+    enter(EnterType::FORMATION);
+    await(MediatorEvent::FormationMediator);
+    closeView(MediatorEvent::FormationMediator);
+    play(500);
+    EXPECT_EQ(hallNow(), hall);
+    enter(EnterType::BACKPACK);
+    closeView(MediatorEvent::BackpackMediator);
+    play(500);
+    EXPECT_NE(hallNow(), hall);
+    EXPECT_TRUE(hallNow());
+
+    // The sweep's model lives as long as its popup.
+    enter(EnterType::WIPEOUT, {.barrier_id = 1101});
+    EXPECT_TRUE(Facade::current().retrieveProxy(model::WipeOutBase::NAME));
+    closeView(MediatorEvent::WipeOutMediator);
+    play(500);
+    EXPECT_FALSE(Facade::current().retrieveProxy(model::WipeOutBase::NAME));
+
+    // The tower becomes where fights return to, until the friend list sends them home.
+    enter(EnterType::TOWER);
+    await(MediatorEvent::TowerMediator);
+    EXPECT_THAT(returnsTo(), ElementsAre(EnterType::TOWER.name));
+    enter(EnterType::FRIEND);
+    EXPECT_THAT(returnsTo(), IsEmpty());
+
+    // The message log's route opens nothing, marks the log read and leaves no busy popup.
+    auto& unread = proxy<model::StaticData>().staticObj()->newMassageCount;
+    unread = 3;
+    enter(EnterType::COMBAT_RECORD_LIST);
+    play(1000);
+    EXPECT_EQ(unread, 0);
+    EXPECT_EQ(busyCount(), 0);
     EXPECT_EQ(errorLog(), "");
 }
 
