@@ -115,6 +115,19 @@ TEST_F(EventScreensTest, TheCooldownCountsDownInWholeSecondsAndIsNotRestartedOnc
     EXPECT_FALSE(isEnabled("cd_btn"));
 }
 
+TEST_F(EventScreensTest, AnAttackNeedsATouchLetGoOverTheBoss) {
+    WorldBoss::SHOWRULE = false;
+    boss->cdTime = 0;
+    openBoss(900);
+    const int& attacks = count(*stage, WorldBoss::ATTACK);
+    const Rect area = find("boss")->boundsIn(stage.get());
+    const Point middle{area.x + area.width / 2, area.y + area.height / 2};
+    drag(middle, {area.right() + 40, middle.y});
+    EXPECT_EQ(attacks, 0);
+    tap("boss");
+    EXPECT_EQ(attacks, 1);
+}
+
 TEST_F(EventScreensTest, AnUnknownTimeLeftNeverRunsOutButAnEndedWindowDoes) {
     WorldBoss::SHOWRULE = false;
     for (const double timeLeft : {model::WorldBossObj::kUnset, 0.0}) {
