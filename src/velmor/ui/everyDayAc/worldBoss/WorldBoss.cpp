@@ -144,8 +144,10 @@ Ref<Control> WorldBoss::createActions() {
     return column;
 }
 
+/// Only a touch that is let go over the boss counts, and not down among the buttons.
 void WorldBoss::onBossTouch(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended || touch.position.y >= kLowestAttackRow) return;
+    if (!Rect{0, 0, kBossArea.width, kBossArea.height}.contains(touch.locationIn(*bossArea_))) return;
     if (cooldown_ > 0) {
         raiseTip(*this, tr(kTextStillCooling, TimeUtil::format(cooldown_)));
     } else {
