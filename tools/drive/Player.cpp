@@ -179,7 +179,12 @@ void Player::back(Words&) {
 
 void Player::enter(Words& words) {
     const std::string route = words.text("the route");
-    const std::any body = words.startsWithNumber() ? std::any(toInt(words.number("the argument"))) : std::any();
+    std::any body;
+    if (words.startsWithNumber()) {
+        body = toInt(words.number("the argument"));
+    } else if (!words.empty()) {
+        body = words.text("the argument");
+    }
     session_.client().loop().guarded([&] { velmor::enter(route, body); });
     session_.advance(kReaction);
 }
