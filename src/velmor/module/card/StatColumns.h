@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "velmor/module/ConfigTable.h"
+
 namespace velmor::model {
 
 /// The ten stats as plain numbers.
@@ -42,5 +46,35 @@ struct StatColumns {
     /// `growthUnit` points of growth make one point of a stat.
     Stats statsAt(int level, double growthUnit) const;
 };
+
+/// The ten stat columns, in the order in which every table that has them writes them.
+template <class Row>
+std::vector<Column<Row>> statColumns() {
+    return {{"MaxHP", &Row::MaxHP},
+            {"PhysicalAttack", &Row::PhysicalAttack},
+            {"SpellAttack", &Row::SpellAttack},
+            {"PhysicalDefense", &Row::PhysicalDefense},
+            {"SpellDefense", &Row::SpellDefense},
+            {"Present", &Row::Present},
+            {"Dodge", &Row::Dodge},
+            {"Fatal", &Row::Fatal},
+            {"Ductility", &Row::Ductility},
+            {"Cure", &Row::Cure}};
+}
+
+/// The growth of each stat, in the same order; the tables write it right after the stats.
+template <class Row>
+std::vector<Column<Row>> growthColumns() {
+    return {{"GrowMaxHP", &Row::GrowMaxHP},
+            {"GrowPhysicalAttack", &Row::GrowPhysicalAttack},
+            {"GrowSpellAttack", &Row::GrowSpellAttack},
+            {"GrowPhysicalDefense", &Row::GrowPhysicalDefense},
+            {"GrowSpellDefense", &Row::GrowSpellDefense},
+            {"GrowPresent", &Row::GrowPresent},
+            {"GrowDodge", &Row::GrowDodge},
+            {"GrowFatal", &Row::GrowFatal},
+            {"GrowDuctility", &Row::GrowDuctility},
+            {"GrowCure", &Row::GrowCure}};
+}
 
 }  // namespace velmor::model
