@@ -20,8 +20,8 @@ struct Stats {
     int cure = 0;
 };
 
-/// The columns that card and equipment definitions share: ten stats at level 1, and the growth of each per level.
-struct StatColumns {
+/// The ten stats as the tables name them: those of a rank, or those of a card or a piece of equipment at level 1.
+struct StatFields {
     int MaxHP = 0;
     int PhysicalAttack = 0;
     int SpellAttack = 0;
@@ -32,6 +32,10 @@ struct StatColumns {
     int Fatal = 0;
     int Ductility = 0;
     int Cure = 0;
+};
+
+/// The columns that card and equipment definitions share: ten stats at level 1, and the growth of each per level.
+struct StatColumns : StatFields {
     int GrowMaxHP = 0;
     int GrowPhysicalAttack = 0;
     int GrowSpellAttack = 0;
