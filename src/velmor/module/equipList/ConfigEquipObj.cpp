@@ -4,19 +4,13 @@ namespace velmor::model {
 
 Table<ConfigEquipObj> ConfigEquipObj::table() {
     using Row = ConfigEquipObj;
-    return {"ConfigEquipObj", joinColumns<Row>({{{"BaseId", &Row::BaseId},
-                                                 {"Name", &Row::Name},
-                                                 {"Desc", &Row::Desc},
-                                                 {"ResourceId", &Row::ResourceId},
-                                                 {"Flags", &Row::Flags},
-                                                 {"Quality", &Row::Quality},
-                                                 {"Type", &Row::Type},
-                                                 {"MaxLevel", &Row::MaxLevel},
-                                                 {"Power", &Row::Power},
-                                                 {"Money", &Row::Money}},
-                                                statColumns<Row>(),
-                                                growthColumns<Row>(),
-                                                {{"IsEquipment", &Row::IsEquipment}}})};
+    const std::vector<Column<Row>> definition{
+        {"BaseId", &Row::BaseId}, {"Name", &Row::Name},       {"Desc", &Row::Desc}, {"ResourceId", &Row::ResourceId},
+        {"Flags", &Row::Flags},   {"Quality", &Row::Quality}, {"Type", &Row::Type}, {"MaxLevel", &Row::MaxLevel},
+        {"Power", &Row::Power},   {"Money", &Row::Money},
+    };
+    const std::vector<Column<Row>> kind{{"IsEquipment", &Row::IsEquipment}};
+    return {"ConfigEquipObj", joinColumns<Row>({definition, statColumns<Row>(), growthColumns<Row>(), kind})};
 }
 
 }  // namespace velmor::model

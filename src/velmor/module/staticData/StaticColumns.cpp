@@ -37,16 +37,16 @@ Table<CoefObj> CoefObj::table() {
 
 Table<RankHonourObj> RankHonourObj::table() {
     using Row = RankHonourObj;
-    return {"RankHonourObj", joinColumns<Row>({{{"BaseId", &Row::BaseId},
-                                                {"RankName1", &Row::RankName1},
-                                                {"RankName2", &Row::RankName2},
-                                                {"Honour", &Row::Honour},
-                                                {"Gold", &Row::Gold},
-                                                {"Rankimage1", &Row::Rankimage1},
-                                                {"Rankimage2", &Row::Rankimage2},
-                                                {"Rankimage1small", &Row::Rankimage1small},
-                                                {"Rankimage2small", &Row::Rankimage2small}},
-                                               statColumns<Row>()})};
+    const std::vector<Column<Row>> rank{{"BaseId", &Row::BaseId},
+                                        {"RankName1", &Row::RankName1},
+                                        {"RankName2", &Row::RankName2},
+                                        {"Honour", &Row::Honour},
+                                        {"Gold", &Row::Gold},
+                                        {"Rankimage1", &Row::Rankimage1},
+                                        {"Rankimage2", &Row::Rankimage2},
+                                        {"Rankimage1small", &Row::Rankimage1small},
+                                        {"Rankimage2small", &Row::Rankimage2small}};
+    return {"RankHonourObj", joinColumns<Row>({rank, statColumns<Row>()})};
 }
 
 Table<DomainObj> DomainObj::table() {
