@@ -60,8 +60,8 @@ void Control::refreshSize(const std::optional<double>& explicitLength) const {
 }
 
 Size Control::box() const {
-    return {explicitWidth_.value_or(std::max(measured_.width, minSize_.width)),
-            explicitHeight_.value_or(std::max(measured_.height, minSize_.height))};
+    return {explicitWidth_.value_or(std::max(measured_.width, 0.0)),
+            explicitHeight_.value_or(std::max(measured_.height, 0.0))};
 }
 
 void Control::setWidth(double width) {
@@ -75,11 +75,6 @@ void Control::setHeight(double height) {
 void Control::setSizeIfGiven(double width, double height) {
     if (width > 0) setWidth(width);
     if (height > 0) setHeight(height);
-}
-
-void Control::setMinSize(Size size) {
-    minSize_ = size;
-    invalidate(Dirty::Size);
 }
 
 void Control::setMeasuredSize(Size size) {

@@ -46,7 +46,6 @@ public:
     void setHeight(double height) override;
     /// Sets only those of the two that are above 0.
     void setSizeIfGiven(double width, double height);
-    void setMinSize(Size size);
     std::optional<double> explicitWidth() const { return explicitWidth_; }
     std::optional<double> explicitHeight() const { return explicitHeight_; }
     Rect localBounds() const override;
@@ -67,7 +66,6 @@ public:
     void invalidate(Dirty what = Dirty::All);
     /// Draws now whatever is out of date in it and in the controls that it holds.
     void validate();
-    bool isInitialized() const { return initialized_; }
 
 protected:
     /// Builds the children.
@@ -102,7 +100,6 @@ private:
     std::optional<double> explicitWidth_;
     std::optional<double> explicitHeight_;
     Size measured_;
-    Size minSize_;
     Size drawnSize_;
     Anchors anchors_;
     std::vector<std::string> styleNames_;

@@ -12,7 +12,6 @@ public:
     /// Copies the image as it stands now: its place, size, colour and opacity.
     void addImage(const Image& image);
     void reset();
-    int numQuads() const { return static_cast<int>(quads_.size()); }
 
     Rect localBounds() const override { return bounds_; }
     void render(Painter& painter) override;

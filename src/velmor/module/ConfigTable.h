@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -74,6 +75,14 @@ struct Table {
     std::string_view className;
     std::vector<Column<Row>> columns;
 };
+
+/// Runs of columns, one after another, for records that share some of their columns with others.
+template <class Row>
+std::vector<Column<Row>> joinColumns(std::initializer_list<std::vector<Column<Row>>> runs) {
+    std::vector<Column<Row>> columns;
+    for (const auto& run : runs) columns.insert(columns.end(), run.begin(), run.end());
+    return columns;
+}
 
 /// What a reader does with a row that has the wrong number of fields.
 enum class BadRow { Fault, Skip };

@@ -47,8 +47,9 @@ TEST_F(CardTest, TheHandbookListsANameOnceEvenWhenItQualifiesTwice) {
 
 TEST_F(CardTest, ExperienceGivesLevelStatsAndPower) {
     ConfigCardObj& definition = *definitions.getCardConfigObj(kGreenHero);
-    static_cast<StatColumns&>(definition) = {
-        .MaxHP = 750, .PhysicalAttack = 100, .SpellAttack = 999, .Dodge = 5, .GrowPhysicalAttack = 250};
+    static_cast<StatColumns&>(definition) = {};
+    static_cast<StatFields&>(definition) = {.MaxHP = 750, .PhysicalAttack = 100, .SpellAttack = 999, .Dodge = 5};
+    definition.GrowPhysicalAttack = 250;
     definition.Level = 4;
 
     const auto card = giveCard("a", {kGreenHero, expAt(4) - 1});

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "velmor/module/ConfigTable.h"
+
 namespace velmor::model {
 
 /// The ten stats as plain numbers.
@@ -16,8 +20,8 @@ struct Stats {
     int cure = 0;
 };
 
-/// The columns that card and equipment definitions share: ten stats at level 1, and the growth of each per level.
-struct StatColumns {
+/// The ten stats as the tables name them: those of a rank, or those of a card or a piece of equipment at level 1.
+struct StatFields {
     int MaxHP = 0;
     int PhysicalAttack = 0;
     int SpellAttack = 0;
@@ -28,6 +32,10 @@ struct StatColumns {
     int Fatal = 0;
     int Ductility = 0;
     int Cure = 0;
+};
+
+/// The columns that card and equipment definitions share: ten stats at level 1, and the growth of each per level.
+struct StatColumns : StatFields {
     int GrowMaxHP = 0;
     int GrowPhysicalAttack = 0;
     int GrowSpellAttack = 0;
@@ -42,5 +50,35 @@ struct StatColumns {
     /// `growthUnit` points of growth make one point of a stat.
     Stats statsAt(int level, double growthUnit) const;
 };
+
+/// The ten stat columns, in the order in which every table that has them writes them.
+template <class Row>
+std::vector<Column<Row>> statColumns() {
+    return {{"MaxHP", &Row::MaxHP},
+            {"PhysicalAttack", &Row::PhysicalAttack},
+            {"SpellAttack", &Row::SpellAttack},
+            {"PhysicalDefense", &Row::PhysicalDefense},
+            {"SpellDefense", &Row::SpellDefense},
+            {"Present", &Row::Present},
+            {"Dodge", &Row::Dodge},
+            {"Fatal", &Row::Fatal},
+            {"Ductility", &Row::Ductility},
+            {"Cure", &Row::Cure}};
+}
+
+/// The growth of each stat, in the same order; the tables write it right after the stats.
+template <class Row>
+std::vector<Column<Row>> growthColumns() {
+    return {{"GrowMaxHP", &Row::GrowMaxHP},
+            {"GrowPhysicalAttack", &Row::GrowPhysicalAttack},
+            {"GrowSpellAttack", &Row::GrowSpellAttack},
+            {"GrowPhysicalDefense", &Row::GrowPhysicalDefense},
+            {"GrowSpellDefense", &Row::GrowSpellDefense},
+            {"GrowPresent", &Row::GrowPresent},
+            {"GrowDodge", &Row::GrowDodge},
+            {"GrowFatal", &Row::GrowFatal},
+            {"GrowDuctility", &Row::GrowDuctility},
+            {"GrowCure", &Row::GrowCure}};
+}
 
 }  // namespace velmor::model

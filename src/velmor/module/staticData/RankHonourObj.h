@@ -1,11 +1,12 @@
 #pragma once
 
 #include "velmor/module/ConfigTable.h"
+#include "velmor/module/card/StatColumns.h"
 
 namespace velmor::model {
 
-/// A row of rankhonour.dat: an honour rank.
-class RankHonourObj {
+/// A row of rankhonour.dat: an honour rank, with its ten stats after the images.
+class RankHonourObj : public StatFields {
 public:
     static Table<RankHonourObj> table();
 
@@ -18,16 +19,6 @@ public:
     std::string Rankimage2;
     std::string Rankimage1small;
     std::string Rankimage2small;
-    int MaxHP = 0;
-    int PhysicalAttack = 0;
-    int SpellAttack = 0;
-    int PhysicalDefense = 0;
-    int SpellDefense = 0;
-    int Present = 0;
-    int Dodge = 0;
-    int Fatal = 0;
-    int Ductility = 0;
-    int Cure = 0;
 
     int nameFor(int camp) const { return camp == 1 ? RankName1 : RankName2; }
     const std::string& imageFor(int camp) const { return camp == 1 ? Rankimage1 : Rankimage2; }

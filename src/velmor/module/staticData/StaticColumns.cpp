@@ -1,5 +1,6 @@
 // The columns of the tables that `StaticData` reads, in file order.
 
+#include "velmor/module/card/StatColumns.h"
 #include "velmor/module/staticData/CoefObj.h"
 #include "velmor/module/staticData/ConfigEquipExpObj.h"
 #include "velmor/module/staticData/ConfigExpObj.h"
@@ -36,26 +37,16 @@ Table<CoefObj> CoefObj::table() {
 
 Table<RankHonourObj> RankHonourObj::table() {
     using Row = RankHonourObj;
-    return {"RankHonourObj",
-            {{"BaseId", &Row::BaseId},
-             {"RankName1", &Row::RankName1},
-             {"RankName2", &Row::RankName2},
-             {"Honour", &Row::Honour},
-             {"Gold", &Row::Gold},
-             {"Rankimage1", &Row::Rankimage1},
-             {"Rankimage2", &Row::Rankimage2},
-             {"Rankimage1small", &Row::Rankimage1small},
-             {"Rankimage2small", &Row::Rankimage2small},
-             {"MaxHP", &Row::MaxHP},
-             {"PhysicalAttack", &Row::PhysicalAttack},
-             {"SpellAttack", &Row::SpellAttack},
-             {"PhysicalDefense", &Row::PhysicalDefense},
-             {"SpellDefense", &Row::SpellDefense},
-             {"Present", &Row::Present},
-             {"Dodge", &Row::Dodge},
-             {"Fatal", &Row::Fatal},
-             {"Ductility", &Row::Ductility},
-             {"Cure", &Row::Cure}}};
+    const std::vector<Column<Row>> rank{{"BaseId", &Row::BaseId},
+                                        {"RankName1", &Row::RankName1},
+                                        {"RankName2", &Row::RankName2},
+                                        {"Honour", &Row::Honour},
+                                        {"Gold", &Row::Gold},
+                                        {"Rankimage1", &Row::Rankimage1},
+                                        {"Rankimage2", &Row::Rankimage2},
+                                        {"Rankimage1small", &Row::Rankimage1small},
+                                        {"Rankimage2small", &Row::Rankimage2small}};
+    return {"RankHonourObj", joinColumns<Row>({rank, statColumns<Row>()})};
 }
 
 Table<DomainObj> DomainObj::table() {
