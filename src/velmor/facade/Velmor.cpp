@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "component/GScale.h"
 #include "core/IGameManager.h"
 #include "core/Manager.h"
 #include "core/resource/FileDirectory.h"
@@ -62,6 +63,7 @@ void Velmor::fit() {
     Config::FULLSCREEN_H = toInt(screen.height);
     Config::PADDING_L = fit.paddingLeft;
     Config::PADDING_R = fit.paddingRight;
+    GScale::VALUE = static_cast<int>(Config::SCALE);
 }
 
 void Velmor::activate() {
