@@ -4,7 +4,7 @@ list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(velmor_pack STATIC ${pack_sources})
 target_include_directories(velmor_pack PUBLIC tools)
 target_compile_options(velmor_pack PRIVATE -O2)
-pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0 harfbuzz)
+pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0 harfbuzz libpng)
 target_link_libraries(velmor_pack PUBLIC fmt::fmt Threads::Threads PRIVATE PkgConfig::DRAWING mp3lame)
 velmor_program(velmor-pack tools/pack/main.cpp USES velmor_pack)
 add_custom_target(assets ALL

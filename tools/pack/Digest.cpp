@@ -8,7 +8,7 @@ namespace pack {
 namespace {
 
 /// Raise this when a change to the tool alters what a source looks or sounds like, so that caches start afresh.
-constexpr std::string_view kEdition = "2-";
+constexpr std::string_view kEdition = "4-";
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,19 +10,23 @@
 namespace pack {
 namespace {
 
+/// Red, green, blue and, if wanted, alpha, with the colours no longer premultiplied.
+void writeStraight(const Image& image, int y, bool withAlpha, unsigned char* out) {
+    for (int x = 0; x < image.width(); ++x) {
+        const Pixel pixel = image.at(x, y);
+        for (const int channel : {pixel.r, pixel.g, pixel.b}) {
+            *out++ = static_cast<unsigned char>(pixel.a ? std::min(255, (channel * 255 + pixel.a / 2) / pixel.a) : 0);
+        }
+        if (withAlpha) *out++ = pixel.a;
+    }
+}
+
 std::string encode(const Image& image, bool withAlpha, const char* format, const char* option, const char* value) {
     const Owned<GdkPixbuf, g_object_unref> buffer(
         gdk_pixbuf_new(GDK_COLORSPACE_RGB, withAlpha, 8, image.width(), image.height()));
     for (int y = 0; y < image.height(); ++y) {
-        guchar* out =
-            gdk_pixbuf_get_pixels(buffer.get()) + static_cast<size_t>(y) * gdk_pixbuf_get_rowstride(buffer.get());
-        for (int x = 0; x < image.width(); ++x) {
-            const Pixel pixel = image.at(x, y);
-            for (const int channel : {pixel.r, pixel.g, pixel.b}) {
-                *out++ = static_cast<guchar>(pixel.a ? std::min(255, (channel * 255 + pixel.a / 2) / pixel.a) : 0);
-            }
-            if (withAlpha) *out++ = pixel.a;
-        }
+        writeStraight(image, y, withAlpha,
+                      gdk_pixbuf_get_pixels(buffer.get()) + static_cast<size_t>(y) * gdk_pixbuf_get_rowstride(buffer.get()));
     }
     gchar* bytes = nullptr;
     gsize size = 0;
@@ -81,8 +86,36 @@ Image Image::trimmed() const {
     return part;
 }
 
+/// Rows are left unfiltered. The art is flat colour on clear ground, which compresses as well without a filter, and
+/// undoing one is a good part of what the client spends decoding an atlas on every start.
 std::string Image::png() const {
-    return encode(*this, true, "png", "compression", "2");
+    constexpr int kCompression = 6;
+    std::string file;
+    std::vector<unsigned char> row(static_cast<size_t>(width_) * 4);
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    if (!info || setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        throw std::runtime_error("cannot encode a picture as png");
+    }
+    png_set_write_fn(
+        writer, &file,
+        [](png_structp to, png_bytep bytes, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(bytes), size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(writer, kCompression);
+    png_write_info(writer, info);
+    for (int y = 0; y < height_; ++y) {
+        writeStraight(*this, y, true, row.data());
+        png_write_row(writer, row.data());
+    }
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return file;
 }
 
 std::string Image::jpeg() const {

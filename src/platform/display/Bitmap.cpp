@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstddef>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -114,6 +114,23 @@ void checkSize(const Header& header, File file) {
     }
 }
 
+/// Atlases are mostly clear or opaque pixels, which need no arithmetic. The rest are rounded down, as SDL does.
+void premultiply(const SDL_Surface& straight, Rgba* out) {
+    for (int row = 0; row < straight.h; ++row) {
+        const auto* in = reinterpret_cast<const Rgba*>(static_cast<const std::uint8_t*>(straight.pixels) +
+                                                       static_cast<std::ptrdiff_t>(row) * straight.pitch);
+        for (const Rgba* end = in + straight.w; in != end; ++in, ++out) {
+            const unsigned alpha = in->a;
+            if (alpha == 255) {
+                *out = *in;
+            } else if (alpha != 0) {
+                const auto scaled = [alpha](unsigned value) { return static_cast<std::uint8_t>(value * alpha / 255); };
+                *out = {scaled(in->r), scaled(in->g), scaled(in->b), in->a};
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Rgba Rgba::of(std::uint32_t rgb, double alpha) {
@@ -149,11 +166,8 @@ Bitmap Bitmap::decode(File file) {
     }
     if (!loaded) broken(SDL_GetError());
 
-    // SDL premultiplies ARGB words only. Ours differ just in the order of the colours, which are all treated alike.
-    static_assert(std::endian::native == std::endian::little);
     Bitmap bitmap(loaded->w, loaded->h);
-    SDL_PremultiplyAlpha(bitmap.width_, bitmap.height_, SDL_PIXELFORMAT_ARGB8888, loaded->pixels, loaded->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.data(), bitmap.width_ * 4);
+    premultiply(*loaded, bitmap.data());
     return bitmap;
 }
 

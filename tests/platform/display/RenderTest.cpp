@@ -215,6 +215,21 @@ TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {
     page->releasePixels();
     EXPECT_EQ(page->pixels().pixel(2, 1), (Rgba{51, 0, 0, 51}));
 
+    // Straight colours as a file holds them, and what each becomes: clear, opaque, and rounded down in between.
+    const std::pair<Rgba, Rgba> kinds[] = {
+        {{90, 160, 250, 0}, {0, 0, 0, 0}},
+        {{90, 160, 250, 255}, {90, 160, 250, 255}},
+        {{3, 128, 255, 128}, {1, 64, 128, 128}},
+        {{255, 254, 1, 1}, {1, 0, 0, 1}},
+    };
+    Bitmap straight(4, 1);
+    for (int x = 0; x < 4; ++x) straight.setPixel(x, 0, kinds[x].first);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), 4, 1, 32, 16, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(surface, (folder / "kinds.atf").c_str());
+    SDL_FreeSurface(surface);
+    const Bitmap read = Texture::fromFile(files::read(folder / "kinds.atf").value())->page()->pixels();
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(read.pixel(x, 0), kinds[x].second) << "pixel " << x;
+
     using namespace std::string_literals;
     const std::string broken[] = {
         "",
