@@ -14,6 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 
+const std::optional<NextWaveRequest> kFurtherWaves = NextWaveRequest{.protocol = "pk.barrier"};
+
 /// A battlefield without fighters, on which only entries without an actor can be played.
 struct EmptyField : model::ICombatManager, model::ICardViewList, model::ICombatSkill {
     void initCombat(Ref<model::MapObj>, const model::SeatMap&, model::EntryMode) override {}
@@ -54,7 +56,7 @@ protected:
 };
 
 TEST_F(CombatTest, TheRoundsArePlayedInOrderAndEmptyOnesPassedOver) {
-    facade.send(INIT_COMBAT, {.group = 2});
+    facade.send(INIT_COMBAT, {.group = 2, .nextAskCombatData = kFurtherWaves});
     std::vector<int> rounds;
     outcomes->watch(combat.mapObj()->record_index, [&](int round) { rounds.push_back(round); });
     const Value entry = Value::map();
@@ -72,14 +74,19 @@ TEST_F(CombatTest, AWaveEndsInTheResultTheNextWaveOrAPause) {
         int group, winTeam;
         bool goesOn, isReplay;
         const char* outcome;
+        bool canAskForMore = true;
     } cases[] = {
         {1, kOwnTeam, false, false, "pause "},        {1, kOwnTeam, true, false, "next "},
         {1, kOwnTeam, false, true, "next "},          {1, kEnemyTeam, true, false, "COMBAT_RESULT "},
         {3, kOwnTeam, true, false, "COMBAT_RESULT "},
+        // A reply without its wave number, in a fight that has no way to ask for another wave.
+        {0, kOwnTeam, true, false, "COMBAT_RESULT ", false},
     };
     for (const auto& wave : cases) {
         player.combatAdjust = wave.goesOn;
-        facade.send(INIT_COMBAT, {.group = 3, .isPlayCombatRec = wave.isReplay});
+        facade.send(INIT_COMBAT, {.group = 3,
+                                  .nextAskCombatData = wave.canAskForMore ? kFurtherWaves : std::nullopt,
+                                  .isPlayCombatRec = wave.isReplay});
         playWave({}, wave.group, wave.winTeam);
         loop.advance(1100);
         EXPECT_EQ(std::exchange(outcomes->taken, {}), wave.outcome);

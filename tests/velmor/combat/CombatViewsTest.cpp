@@ -1,5 +1,6 @@
 // What a fight shows over its fighters, and the boxes of its result.
 
+#include "component/ComponentEvent.h"
 #include "support/BattlefieldTest.h"
 #include "velmor/module/card/Card.h"
 #include "velmor/module/staticData/EffectObj.h"
@@ -80,6 +81,22 @@ TEST_F(CombatViewsTest, ThePickedBoxHoldsThePrizeAndARareCardIsRevealedOnce) {
     EXPECT_EQ(shownTextures(*find("box_3")), Names{"treasure"});
     EXPECT_EQ(reveals, 1);
     EXPECT_EQ(leavings, 0);
+}
+
+// A guide that points at the boxes must not hold the player when the reply brought none.
+TEST_F(CombatViewsTest, WithoutBoxesATouchWhereTheyWouldStandCountsAsAPickAndOkLeavesAtOnce) {
+    const auto win = popups->addChild(make<ui::CombatWin>(CombatSpoils{.goods = card(kRat)}, 0, 0));
+    const int& picks = count(*win, BUTTON_TRIGGER);
+    const int& leavings = count(*win, ui::CombatResult::LEAVE_COMBAT);
+    loop.advance(50);
+    EXPECT_FALSE(find("box_0"));
+
+    stage->tap(win->childAt(0)->bounds().center());
+    EXPECT_EQ(picks, 0);
+    stage->tap(win->childAt(1)->bounds().center());
+    EXPECT_EQ(picks, 1);
+    tap("ok_btn");
+    EXPECT_EQ(leavings, 1);
 }
 
 }  // namespace

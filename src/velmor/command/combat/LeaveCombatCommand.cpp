@@ -67,7 +67,8 @@ void LeaveCombatCommand::execute() {
 void LeaveCombatCommand::dismissHelperLater() {
     auto& combat = proxy<model::Combat>();
     combat.after(kFriendOfferDelay, [&combat, helper = combat.friendCardObj(), player = playerRole()] {
-        if (player == playerRole()) offerFriendship(helper->Rid, combat.friendName());
+        // No offer while the guide runs: its mask would leave the alert no answer.
+        if (player == playerRole() && !model::StaticObj::ISING) offerFriendship(helper->Rid, combat.friendName());
         proxy<model::Formation>().removeFormationCardObj(helper->Id);
         combat.removeFriendData();
     });

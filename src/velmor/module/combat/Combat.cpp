@@ -72,7 +72,8 @@ void Combat::endWave() {
     rewind();
     script_->stop();
     unlisten(*script_, CombatScript::COMPLETE);
-    if (groupID_ >= setup_.group || winTeam_ == kEnemyTeam) {
+    // A fight that has no request for a further wave is over, whatever wave number its reply gave.
+    if (groupID_ >= setup_.group || winTeam_ == kEnemyTeam || !setup_.nextAskCombatData) {
         resultDelay_ = after(kResultDelay, &Combat::showResult);
     } else {
         send(combatAdjust_ || isRecordMode() ? NEXT_COMBAT : COMBAT_ADJUST_TEAM);

@@ -3,6 +3,7 @@
 #include "component/BitmapFontFormatUtil.h"
 #include "component/ButtonTheme.h"
 #include "component/ComponentFactory.h"
+#include "component/GList.h"
 #include "component/layout/HBox.h"
 #include "core/text/Langage.h"
 #include "platform/controls/Radio.h"
@@ -94,6 +95,8 @@ void Barrier::rememberLevel(const Ref<model::LevelObj>& level) {
 void Barrier::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) hasTouchChosenFlag_ = false;
     if (touch.phase != TouchPhase::Ended || hasTouchChosenFlag_ || !panel_ || isDisposed()) return;
+    // While the guide shows a step, only its hole takes touches, so the flags could not bring the panel back.
+    if (GListBase::ISLOCK) return;
     if (!panel_->bounds().contains(touch.locationIn(*this))) closePanel();
 }
 

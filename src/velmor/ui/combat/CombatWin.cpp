@@ -20,6 +20,7 @@ constexpr double kBarWidth = 526;
 constexpr Rect kBarGrid{100, 10, 200, 24};
 constexpr int kBoxCount = 4;
 constexpr double kBoxSize = 122;
+constexpr double kBoxGap = 15;
 constexpr double kFadeSeconds = 0.5;
 constexpr double kHaloPeriod = 50;
 constexpr double kTimeToSeeThePrize = 2500;
@@ -104,10 +105,18 @@ Ref<AnchorBox> CombatWin::createBoxesPanel() {
     panel->addChild(getBoxFrame(kBoxesPanel.width, kBoxesPanel.height));
     const auto column = panel->addChild(make<VBox>(15, HAlign::Center), kCentered);
     column->addChild(getImage("title_combat_treasureAward"));
-    const auto grid = column->addChild(make<MBox>(2, 15, 5, kBoxSize, kBoxSize));
+    const auto grid = column->addChild(make<MBox>(2, kBoxGap, 5, kBoxSize, kBoxSize));
     grid->setHeight(249);
     if (!spoils_.boxList.empty()) {
         for (int index = 0; index < kBoxCount; ++index) boxes_.push_back(grid->addChild(createBox(index)));
+    } else {
+        // With nothing to pick, a touch where the boxes would stand counts as the pick, so that a guide pointing
+        // there still lets the player on to the OK button.
+        listen(*panel, TOUCH, [this, grid](const Touch& touch) {
+            const Point at = touch.locationIn(*grid);
+            const Rect boxes{0, 0, 2 * kBoxSize + kBoxGap, grid->height()};
+            if (touch.phase == TouchPhase::Began && boxes.contains(at)) bubble(BUTTON_TRIGGER);
+        });
     }
     panel->addChild(getOkButton(owned(&CombatWin::confirm)), {.horizontalCenter = 0, .bottom = -kButtonHeight / 2});
     return panel;
