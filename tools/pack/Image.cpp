@@ -25,8 +25,9 @@ std::string encode(const Image& image, bool withAlpha, const char* format, const
     const Owned<GdkPixbuf, g_object_unref> buffer(
         gdk_pixbuf_new(GDK_COLORSPACE_RGB, withAlpha, 8, image.width(), image.height()));
     for (int y = 0; y < image.height(); ++y) {
-        writeStraight(image, y, withAlpha,
-                      gdk_pixbuf_get_pixels(buffer.get()) + static_cast<size_t>(y) * gdk_pixbuf_get_rowstride(buffer.get()));
+        writeStraight(
+            image, y, withAlpha,
+            gdk_pixbuf_get_pixels(buffer.get()) + static_cast<size_t>(y) * gdk_pixbuf_get_rowstride(buffer.get()));
     }
     gchar* bytes = nullptr;
     gsize size = 0;

@@ -76,8 +76,10 @@ TEST_F(CombatTest, AWaveEndsInTheResultTheNextWaveOrAPause) {
         const char* outcome;
         bool canAskForMore = true;
     } cases[] = {
-        {1, kOwnTeam, false, false, "pause "},        {1, kOwnTeam, true, false, "next "},
-        {1, kOwnTeam, false, true, "next "},          {1, kEnemyTeam, true, false, "COMBAT_RESULT "},
+        {1, kOwnTeam, false, false, "pause "},
+        {1, kOwnTeam, true, false, "next "},
+        {1, kOwnTeam, false, true, "next "},
+        {1, kEnemyTeam, true, false, "COMBAT_RESULT "},
         {3, kOwnTeam, true, false, "COMBAT_RESULT "},
         // A reply without its wave number, in a fight that has no way to ask for another wave.
         {0, kOwnTeam, true, false, "COMBAT_RESULT ", false},
