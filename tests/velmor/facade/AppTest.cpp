@@ -13,6 +13,7 @@
 #include "velmor/events/NetEvent.h"
 #include "velmor/events/ViewEvent.h"
 #include "velmor/facade/Velmor.h"
+#include "velmor/facade/WholeApp.h"
 #include "velmor/login/LoginRoadTest.h"
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/mediator/base/BaseMediator.h"
@@ -31,8 +32,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Answer = ChannelAnswer;
 
-/// The whole app in a headless window, with a stand-in server and a channel that answers when it is told to.
-class AppTest : public testing::Test, protected Notifier {
+class AppTest : public testing::Test, protected WholeApp, protected Notifier {
 protected:
     template <class Condition>
     void playUntil(Condition isMet) {
@@ -79,15 +79,6 @@ protected:
         signIn();
         play(1000);
     }
-
-    TempFolder storage;
-    Loop loop;
-    DesktopDevice device{{.appFolder = sampleAssetsFolder() + "/..", .storageFolder = storage / "files"}};
-    Window window{{.headless = true}};
-    ScriptedChannel channel;
-    devserver::DevServer server{{.assetsFolder = sampleAssetsFolder(), .clock = make<VirtualClock>()},
-                                devserver::allServices()};
-    Velmor app{window, server.gateway()};
 };
 
 TEST_F(AppTest, BackAsksOnceAtATimeAndIsNeverLeftDisarmed) {
