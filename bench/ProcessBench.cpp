@@ -15,8 +15,9 @@ namespace {
 using namespace platform;
 
 constexpr int kLaunchRounds = 11;
-/// The client's pause between loading its first files and reading the texts.
-constexpr double kFixedWait = 500;
+/// The client's fixed waits on the way to the login screen, one after the other: half a second before it shows the
+/// login background and starts loading, and half a second between loading its first files and reading the texts.
+constexpr double kFixedWaits = 500 + 500;
 constexpr double kLongestLaunch = 30'000;
 constexpr std::chrono::microseconds kServerPause{500};
 /// Drawing is what uploads the pictures; ten times a second is enough for that.
@@ -46,7 +47,7 @@ Pair startup() {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(kServerPause)) server.poll();
     });
     return sideBySide(
-        kLaunchRounds, [&] { return timeUntilReady(client) - kFixedWait; },
+        kLaunchRounds, [&] { return timeUntilReady(client) - kFixedWaits; },
         [] { return timeUntilReady(bareWindow()); });
 }
 
