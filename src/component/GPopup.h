@@ -25,6 +25,7 @@ public:
     /// Does nothing unless the popup is shown.
     void remove() override;
 
+    bool isModal() const { return options_.isModal; }
     bool isMandatoryRemove() const { return options_.isMandatoryRemove; }
     void setMandatoryRemove(bool keep) { options_.isMandatoryRemove = keep; }
 

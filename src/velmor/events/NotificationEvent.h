@@ -27,5 +27,7 @@ inline constexpr Topic<> NET_LOADING_REMOVE_VIEW{"NET_LOADING_REMOVE_VIEW"};
 /// Floats a stamina gain, or a loss when negative.
 inline constexpr Topic<int> ROLE_UPDATE_STAMINA{"ROLE_UPDATE_STAMINA"};
 inline constexpr Topic<bool> GUIDE_VISIBLE{"GUIDE_VISIBLE"};
+/// True when the first alert that waits for an answer opens, false when the last one has gone.
+inline constexpr Topic<bool> ALERT_OPEN{"ALERT_OPEN"};
 
 }  // namespace velmor

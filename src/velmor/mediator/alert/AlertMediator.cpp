@@ -4,6 +4,7 @@
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/CommandEvent.h"
 #include "velmor/events/EnterType.h"
+#include "velmor/events/NotificationEvent.h"
 #include "velmor/ui/alert/Alert_O.h"
 #include "velmor/ui/alert/Announcement.h"
 #include "velmor/ui/alert/FirstTopup.h"
@@ -41,6 +42,9 @@ constexpr int kTextBattleground = 5052;
 
 constexpr Size kMessageSize{500, 170};
 
+/// What was put up, or null.
+using Shown = Ref<GPopup>;
+
 template <class Body>
 Callback<> entering(Route<Body> route, std::type_identity_t<Body> body = {}) {
     return detached([route, body] { enter(route, body); });
@@ -61,114 +65,121 @@ Buttons pvpButtons() {
             {tr(kTextBattleground), "battleground_btn", buttonB, entering(EnterType::BATTLEGROUND)}};
 }
 
-void showMessage(const std::string& text, Buttons buttons, const ui::AlertOptions& options = {},
-                 const Callback<>& onLeave = {}) {
+Shown showMessage(const std::string& text, Buttons buttons, const ui::AlertOptions& options = {},
+                  const Callback<>& onLeave = {}) {
     const auto alert = make<ui::Alert>(text, std::move(buttons), kMessageSize.width, kMessageSize.height, options);
     alert->listen(*alert, REMOVED_FROM_STAGE, [onLeave] { onLeave(); });
     alert->addPopUp();
+    return alert;
 }
 
 /// The one button is the only way out.
-void showDemand(const std::string& text, int label, std::string name, Callback<> action) {
-    showMessage(text, {{tr(label), std::move(name), buttonB, std::move(action)}}, {.isShowClose = false});
+Shown showDemand(const std::string& text, int label, std::string name, Callback<> action) {
+    return showMessage(text, {{tr(label), std::move(name), buttonB, std::move(action)}}, {.isShowClose = false});
 }
 
-void showDestinations(const std::string& text, Buttons destinations, Callback<> buy = {}) {
-    make<ui::GoAlert>(text, std::move(destinations), std::move(buy), kMessageSize.width, kMessageSize.height)
-        ->addPopUp();
+Shown showDestinations(const std::string& text, Buttons destinations, Callback<> buy = {}) {
+    const auto alert =
+        make<ui::GoAlert>(text, std::move(destinations), std::move(buy), kMessageSize.width, kMessageSize.height);
+    alert->addPopUp();
+    return alert;
 }
 
 template <class View, class Data>
-void showView(Data data) {
+Shown showView(Data data) {
     const auto view = make<View>();
     view->initData(std::move(data));
     view->addPopUp();
+    return view;
 }
 
-void showWarning(const AlertRequest& request) {
-    showMessage(request.text, {{tr(kTextOk), "close_btn", buttonB, request.onYes}},
-                {.isTrueLabel = request.isTrueLabel}, request.onLeave);
+Shown showWarning(const AlertRequest& request) {
+    return showMessage(request.text, {{tr(kTextOk), "close_btn", buttonB, request.onYes}},
+                       {.isTrueLabel = request.isTrueLabel}, request.onLeave);
 }
 
-void showToast(const AlertRequest& request) {
-    make<ui::Alert_O>(request.text)->addPopUp();
+Shown showToast(const AlertRequest& request) {
+    const auto toast = make<ui::Alert_O>(request.text);
+    toast->addPopUp();
+    return toast;
 }
 
-void showQuestion(const AlertRequest& request) {
-    showMessage(request.text,
-                {{tr(kTextYes), "yes_btn", buttonB, request.onYes}, {tr(kTextNo), "close_btn", buttonB, request.onNo}},
-                {request.isShowClose, request.isMandatoryRemove, request.isTrueLabel}, request.onLeave);
+Shown showQuestion(const AlertRequest& request) {
+    return showMessage(
+        request.text,
+        {{tr(kTextYes), "yes_btn", buttonB, request.onYes}, {tr(kTextNo), "close_btn", buttonB, request.onNo}},
+        {request.isShowClose, request.isMandatoryRemove, request.isTrueLabel}, request.onLeave);
 }
 
-void showExit(const AlertRequest& request) {
-    showDemand(request.text, kTextExit, "exit_btn", detached([] { Notifier::send(EXIT_GAME); }));
+Shown showExit(const AlertRequest& request) {
+    return showDemand(request.text, kTextExit, "exit_btn", detached([] { Notifier::send(EXIT_GAME); }));
 }
 
-void showRestart(const AlertRequest& request) {
-    showDemand(request.text, kTextRestart, "update_btn", detached([] { Notifier::send(RESTART_GAME); }));
+Shown showRestart(const AlertRequest& request) {
+    return showDemand(request.text, kTextRestart, "update_btn", detached([] { Notifier::send(RESTART_GAME); }));
 }
 
-void showUpdate(const AlertRequest& request) {
-    showDemand(request.text, kTextUpdate, "update_btn",
-               detached([address = request.address] { Notifier::send(UPDATE_GAME, address); }));
+Shown showUpdate(const AlertRequest& request) {
+    return showDemand(request.text, kTextUpdate, "update_btn",
+                      detached([address = request.address] { Notifier::send(UPDATE_GAME, address); }));
 }
 
-void showCardBagFull(const AlertRequest&) {
-    showMessage(tr(kTextCardBagFull), {{tr(kTextBuy), "buy_btn", buttonK, entering(EnterType::MALL)},
-                                       {tr(kTextUpgrade), "upgrade_btn", buttonB, entering(EnterType::CARDLIST)},
-                                       {tr(kTextSell), "sell_btn", buttonB, entering(EnterType::CARD)}});
+Shown showCardBagFull(const AlertRequest&) {
+    return showMessage(tr(kTextCardBagFull), {{tr(kTextBuy), "buy_btn", buttonK, entering(EnterType::MALL)},
+                                              {tr(kTextUpgrade), "upgrade_btn", buttonB, entering(EnterType::CARDLIST)},
+                                              {tr(kTextSell), "sell_btn", buttonB, entering(EnterType::CARD)}});
 }
 
-void showGoPve(const AlertRequest& request) {
-    showMessage(request.text, {campaignButton(), towerButton()});
+Shown showGoPve(const AlertRequest& request) {
+    return showMessage(request.text, {campaignButton(), towerButton()});
 }
 
-void showGoPveOrMall(const AlertRequest& request) {
-    showDestinations(request.text, {towerButton(), campaignButton()}, entering(EnterType::MALL, request.itemId));
+Shown showGoPveOrMall(const AlertRequest& request) {
+    return showDestinations(request.text, {towerButton(), campaignButton()}, entering(EnterType::MALL, request.itemId));
 }
 
-void showGoPvp(const AlertRequest& request) {
-    showDestinations(request.text, pvpButtons());
+Shown showGoPvp(const AlertRequest& request) {
+    return showDestinations(request.text, pvpButtons());
 }
 
-void showGoPvpOrMall(const AlertRequest& request) {
-    showDestinations(request.text, pvpButtons(), entering(EnterType::MALL, request.itemId));
+Shown showGoPvpOrMall(const AlertRequest& request) {
+    return showDestinations(request.text, pvpButtons(), entering(EnterType::MALL, request.itemId));
 }
 
-void showGoTopUp(const AlertRequest& request) {
-    showMessage(request.text, {{tr(kTextTopUp), "topup_btn", buttonK, entering(EnterType::TOPUP)}});
+Shown showGoTopUp(const AlertRequest& request) {
+    return showMessage(request.text, {{tr(kTextTopUp), "topup_btn", buttonK, entering(EnterType::TOPUP)}});
 }
 
-void showGoMall(const AlertRequest& request) {
-    showMessage(request.text, {{tr(kTextMall), "mall_btn", buttonK, entering(EnterType::MALL, request.itemId)}});
+Shown showGoMall(const AlertRequest& request) {
+    return showMessage(request.text, {{tr(kTextMall), "mall_btn", buttonK, entering(EnterType::MALL, request.itemId)}});
 }
 
-void showJoinEvent(const AlertRequest& request) {
-    showMessage(request.text,
-                {{tr(kTextJoin), "join_btn", buttonK, entering(EnterType::ACTIVITY_CONTENT, request.activity)}});
+Shown showJoinEvent(const AlertRequest& request) {
+    return showMessage(request.text,
+                       {{tr(kTextJoin), "join_btn", buttonK, entering(EnterType::ACTIVITY_CONTENT, request.activity)}});
 }
 
-void showNotices(const AlertRequest& request) {
+Shown showNotices(const AlertRequest& request) {
     std::vector<Ref<ui::Notice>> notices;
     for (const Value& row : request.notices.items()) {
         notices.push_back(make<ui::Notice>(row["Title"].asText(), row["Content"].asText(), row["Time"].asNumber()));
     }
-    showView<ui::Announcement>(std::move(notices));
+    return showView<ui::Announcement>(std::move(notices));
 }
 
 template <class View>
-void showText(const AlertRequest& request) {
-    showView<View>(request.text);
+Shown showText(const AlertRequest& request) {
+    return showView<View>(request.text);
 }
 
 template <class View>
-void showGift(const AlertRequest& request) {
-    if (request.gift) showView<View>(request.gift);
+Shown showGift(const AlertRequest& request) {
+    return request.gift ? showView<View>(request.gift) : nullptr;
 }
 
 struct Builder {
     AlertKind kind;
-    void (*show)(const AlertRequest&);
+    Shown (*show)(const AlertRequest&);
 };
 
 /// A kind without a row, as `RESTART`, shows nothing.
@@ -197,10 +208,18 @@ constexpr Builder kBuilders[] = {
 }  // namespace
 
 void AlertMediator::onRegister() {
-    addEvent(ALERT_SHOW_VIEW, [](const AlertRequest& request) {
+    addEvent(ALERT_SHOW_VIEW, [this](const AlertRequest& request) {
         for (const Builder& builder : kBuilders) {
-            if (builder.kind == request.kind) return builder.show(request);
+            if (builder.kind == request.kind) return follow(builder.show(request));
         }
+    });
+}
+
+void AlertMediator::follow(const Ref<GPopup>& alert) {
+    if (!alert || !alert->isModal()) return;
+    if (openAlerts_++ == 0) send(ALERT_OPEN, true);
+    listen(*alert, REMOVED_FROM_STAGE, [this] {
+        if (--openAlerts_ == 0) send(ALERT_OPEN, false);
     });
 }
 

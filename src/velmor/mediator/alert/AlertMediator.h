@@ -1,16 +1,23 @@
 #pragma once
 
+#include "component/GPopup.h"
 #include "velmor/mediator/base/BaseMediator.h"
 
 namespace velmor {
 
-/// Shows every alert. Each is a popup of its own, which is neither queued nor remembered.
+/// Shows every alert. Each is a popup of its own, which is neither queued nor remembered; only the number of those
+/// that wait for an answer is kept, for `ALERT_OPEN`.
 class AlertMediator : public MultiMediator {
 public:
     using MultiMediator::MultiMediator;
 
 protected:
     void onRegister() override;
+
+private:
+    void follow(const Ref<GPopup>& alert);
+
+    int openAlerts_ = 0;
 };
 
 }  // namespace velmor

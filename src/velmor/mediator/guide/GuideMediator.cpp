@@ -9,7 +9,8 @@ namespace velmor {
 void GuideMediator::onRegister() {
     listen(view(), ui::GuideStep::STEP_RECORD,
            [](int step) { send(WEB_REQUEST, {.protocol = Protocol_AMF::setGuide, .data = {step}}); });
-    addEvent(GUIDE_VISIBLE, [this](bool isVisible) { view().setVisible(isVisible); });
+    addEvent(GUIDE_VISIBLE, [this](bool isVisible) { view().setShown(isVisible); });
+    addEvent(ALERT_OPEN, [this](bool isOpen) { view().setAlertOpen(isOpen); });
     view().startIntroduction();
 }
 

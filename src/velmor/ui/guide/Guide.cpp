@@ -23,6 +23,16 @@ void Guide::startIntroduction() {
     if (!args_.guide.isIntroductionDone(resumeAt)) runner_->start(args_.guide.init, resumeAt);
 }
 
+void Guide::setShown(bool isShown) {
+    isShown_ = isShown;
+    showUnlessAside();
+}
+
+void Guide::setAlertOpen(bool isOpen) {
+    isAlertOpen_ = isOpen;
+    showUnlessAside();
+}
+
 void Guide::onRemovedFromStage() {
     runner_->stop();
     AnchorBox::onRemovedFromStage();

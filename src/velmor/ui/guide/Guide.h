@@ -19,16 +19,24 @@ public:
     /// Resumes it at the recorded step, unless it is over. That step may be recorded again, so listen first.
     void startIntroduction();
 
+    /// Hidden, it lets every touch through and its list keeps its place. It hides while the Back key's question is
+    /// open, and while an alert waits for an answer, since a step's hole may leave out the alert's buttons.
+    void setShown(bool isShown);
+    void setAlertOpen(bool isOpen);
+
 private:
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     void onLevel(int level);
     void onUpgradePopup(Lifecycle change);
+    void showUnlessAside() { setVisible(isShown_ && !isAlertOpen_); }
 
     GuideArgs args_;
     std::optional<GuideStep> runner_;
     std::optional<int> popupLevel_;          // the role's level when the level-up popup opened, while it is open
     model::Rows<model::GuideObj> replayed_;  // played again when that popup closes
+    bool isShown_ = true;
+    bool isAlertOpen_ = false;
 };
 
 }  // namespace velmor::ui
