@@ -216,7 +216,8 @@ void AlertMediator::onRegister() {
 }
 
 void AlertMediator::follow(const Ref<GPopup>& alert) {
-    if (!alert || !alert->isModal()) return;
+    // Counted while on the stage: a passing notice does not wait, and what never showed cannot leave.
+    if (!alert || !alert->isModal() || !alert->stage()) return;
     if (openAlerts_++ == 0) send(ALERT_OPEN, true);
     listen(*alert, REMOVED_FROM_STAGE, [this] {
         if (--openAlerts_ == 0) send(ALERT_OPEN, false);
