@@ -11,6 +11,9 @@ class AlertMediator : public MultiMediator {
 public:
     using MultiMediator::MultiMediator;
 
+    /// For one that comes later than `ALERT_OPEN` true.
+    bool isAnyOpen() const { return openAlerts_ > 0; }
+
 protected:
     void onRegister() override;
 

@@ -120,8 +120,12 @@ std::optional<Rect> GuideStep::placeHole(const model::GuideObj& step) {
     return hole;
 }
 
+bool GuideStep::isAside() const {
+    return !overlay_.isVisible();
+}
+
 void GuideStep::onTouch(const Touch& touch) {
-    if (!mask_) return;
+    if (!mask_ || isAside()) return;
     if (mask_->hasHole()) {
         mask_->follow(touch);
     } else if (touch.phase == TouchPhase::Began) {
@@ -130,7 +134,7 @@ void GuideStep::onTouch(const Touch& touch) {
 }
 
 void GuideStep::onTrigger() {
-    if (mask_ && mask_->isPassed()) nextStep();
+    if (mask_ && !isAside() && mask_->isPassed()) nextStep();
 }
 
 }  // namespace velmor::ui
