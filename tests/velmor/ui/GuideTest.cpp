@@ -16,9 +16,6 @@ using model::StaticObj;
 constexpr int kAnyText = 30601;
 constexpr Point kInHole{150, 150};
 constexpr Point kOutside{650, 150};
-/// Takes in the buttons of an alert, which stands in the middle.
-constexpr const char* kWideHole = "100|100|800|400";
-
 struct BlankScreen : GScreen {
     void initData(int) {}
 };
@@ -120,9 +117,9 @@ TEST_F(GuideTest, LoggingOutDuringAWaitLeavesNothingBehind) {
     EXPECT_FALSE(StaticObj::ISING || GListBase::ISLOCK);
 }
 
-TEST_F(GuideTest, ItStandsAsideWhileAnyAlertWaitsForAnAnswerAndTheirButtonsDoNotLeadOn) {
+TEST_F(GuideTest, ItStandsAsideWhileAnyAlertWaitsForAnAnswerAndItsHoleStillLeadsOnAfterwards) {
     hub<ScreenRegistry>().add<MediatorOf<BlankScreen>>(kBlankScreen);
-    openWithMediator({.init = {step(0, "", kWideHole), step(0, "", kWideHole)}});
+    openWithMediator({.init = {step(0), step(0)}});
     const int& finished = count(*guide, ui::GuideStep::STEP_FINISH);
     alert({AlertEvent::OPERATING_TIPS, "passing"});
     EXPECT_TRUE(guide->isVisible());

@@ -120,12 +120,8 @@ std::optional<Rect> GuideStep::placeHole(const model::GuideObj& step) {
     return hole;
 }
 
-bool GuideStep::isAside() const {
-    return !overlay_.isVisible();
-}
-
 void GuideStep::onTouch(const Touch& touch) {
-    if (!mask_ || isAside()) return;
+    if (!mask_) return;
     if (mask_->hasHole()) {
         mask_->follow(touch);
     } else if (touch.phase == TouchPhase::Began) {
@@ -134,7 +130,7 @@ void GuideStep::onTouch(const Touch& touch) {
 }
 
 void GuideStep::onTrigger() {
-    if (mask_ && !isAside() && mask_->isPassed()) nextStep();
+    if (mask_ && mask_->isPassed()) nextStep();
 }
 
 }  // namespace velmor::ui

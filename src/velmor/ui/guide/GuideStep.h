@@ -37,9 +37,6 @@ private:
     void createStep();
     void leaveStep();
     std::optional<Rect> placeHole(const model::GuideObj& step);
-    /// While the overlay is hidden, what covers it has the touches: its buttons are not the step's, even inside the
-    /// hole, and the step waits where it is.
-    bool isAside() const;
     void onTouch(const Touch& touch);
     void onTrigger();
 
