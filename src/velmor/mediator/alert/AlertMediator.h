@@ -11,7 +11,7 @@ class AlertMediator : public MultiMediator {
 public:
     using MultiMediator::MultiMediator;
 
-    /// For one that comes later than `ALERT_OPEN` true.
+    /// Whether one waits for an answer, for a mediator registered after `ALERT_OPEN` was sent.
     bool isAnyOpen() const { return openAlerts_ > 0; }
 
 protected:
