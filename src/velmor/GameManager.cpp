@@ -1,5 +1,7 @@
 #include "velmor/GameManager.h"
 
+#include <fmt/format.h>
+
 #include "component/ComponentEvent.h"
 #include "component/ComponentFactory.h"
 #include "core/Manager.h"
@@ -9,6 +11,7 @@
 #include "core/utils/CookieStore.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Diagnostics.h"
 #include "velmor/Config.h"
 #include "velmor/GameLayer.h"
 #include "velmor/events/AlertEvent.h"
@@ -98,6 +101,7 @@ void GameManager::loadBackground() {
     ILibrary& library = Manager::uiLibrary();
     library.enqueue(GetResourcePath::getFile(std::string(Config::UI_PATH) + "/login_background.jpg"));
     library.loadQueue(owned([this](double progress) {
+        trace(fmt::format("login background loaded: {:.0f}%", progress * 100));
         if (progress >= 1) loadAssets();
     }));
 }

@@ -1,6 +1,11 @@
 #include "velmor/ui/guide/Guide.h"
 
+#include "component/GScreen.h"
 #include "support/OverlayTest.h"
+#include "velmor/events/AlertEvent.h"
+#include "velmor/events/NotificationEvent.h"
+#include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/guide/GuideMediator.h"
 #include "velmor/module/staticData/StaticObj.h"
 
 namespace velmor {
@@ -11,6 +16,10 @@ using model::StaticObj;
 constexpr int kAnyText = 30601;
 constexpr Point kInHole{150, 150};
 constexpr Point kOutside{650, 150};
+struct BlankScreen : GScreen {
+    void initData(int) {}
+};
+constexpr MediatorName<int> kBlankScreen{"BlankMediator"};
 
 Ref<model::GuideObj> step(int record, std::string event = {}, std::string hole = "100|100|100|100") {
     return make<model::GuideObj>(
@@ -21,17 +30,31 @@ class GuideTest : public OverlayTest {
 protected:
     GuideTest() {
         // An image loader is the hardest case: it triggers before the stage has heard of the touch.
-        const auto loader = stage->addChild(getColorImageLoader(0xFF000000, 1136, 640));
+        // Under the popups, as a screen is.
+        const auto loader = layers->gameLayer()->addChild(getColorImageLoader(0xFF000000, 1136, 640));
         owner.listen(*loader, TOUCH, [this](const Touch& touch) { reached += touch.phase == TouchPhase::Began; });
     }
     ~GuideTest() override { guide->removeFromParent(); }
 
     void open(model::GuideScript script) {
-        guide->initData({role, std::move(script), [] { return std::string_view("HallMediator"); }});
-        stage->addChild(guide);
+        place(std::move(script));
         owner.listen(*guide, ui::GuideStep::STEP_RECORD, [this](int record) { shown.push_back(record); });
         guide->startIntroduction();
         loop.advance(50);
+    }
+    /// As the role login does. Its records would go to a server that is not there, so steps record nothing.
+    void openWithMediator(model::GuideScript script) {
+        place(std::move(script));
+        facade.registerMediator(make<GuideMediator>(MediatorEvent::GuideMediator.name, guide));
+        loop.advance(50);
+    }
+    void place(model::GuideScript script) {
+        guide->initData({role, std::move(script), [] { return std::string_view("HallMediator"); }});
+        stage->addChild(guide);
+    }
+    void alert(AlertRequest request) {
+        showAlert(request);
+        loop.advance(300);
     }
     void announce(std::string_view mediator, Lifecycle change) { stage->dispatch(lifecycleOf(mediator), change); }
 
@@ -64,13 +87,15 @@ TEST_F(GuideTest, OnlyATouchInTheHoleLeadsOnEvenAfterAFightHasClearedTheStep) {
 
 TEST_F(GuideTest, ALevelsListLeavesItsPopupUsableAndIsPlayedAgainAfterIt) {
     open({.level = {{30, {step(7)}}}});
-    role->Level = 30;  // which makes the user proxy ask for the popup
-    stage->tap(kOutside);
-    EXPECT_EQ(reached, 1);
+    loadAssets({"sound/interface/victory.mp3"});
+    role->Level = 30;  // which makes the user proxy open the popup
+    loop.advance(300);
+    tap("close_btn");
+    loop.advance(300);
+    EXPECT_EQ(find("UpgradeMediator"), nullptr);
 
-    announce("UpgradeMediator", Lifecycle::remove);
     stage->tap(kOutside);
-    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(reached, 0);
     EXPECT_EQ(shown, (std::vector{7, 7}));
 }
 
@@ -90,6 +115,42 @@ TEST_F(GuideTest, LoggingOutDuringAWaitLeavesNothingBehind) {
     announce("TaskMediator", Lifecycle::create);
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(StaticObj::ISING || GListBase::ISLOCK);
+}
+
+TEST_F(GuideTest, ItStandsAsideWhileAnyAlertWaitsForAnAnswerAndItsHoleStillLeadsOnAfterwards) {
+    hub<ScreenRegistry>().add<MediatorOf<BlankScreen>>(kBlankScreen);
+    openWithMediator({.init = {step(0), step(0)}});
+    const int& finished = count(*guide, ui::GuideStep::STEP_FINISH);
+    alert({AlertEvent::OPERATING_TIPS, "passing"});
+    EXPECT_TRUE(guide->isVisible());
+
+    alert({AlertEvent::WARNING_TIPS, "first"});
+    alert({.kind = AlertEvent::WHETHER, .text = "second", .isMandatoryRemove = true});
+    EXPECT_FALSE(guide->isVisible());
+    // The Back key's question, asked and cancelled meanwhile.
+    facade.send(GUIDE_VISIBLE, false);
+    facade.send(GUIDE_VISIBLE, true);
+    EXPECT_FALSE(guide->isVisible());
+    createMediator(kBlankScreen, 0);
+    loop.advance(50);
+    EXPECT_FALSE(guide->isVisible());
+
+    tap("yes_btn");
+    loop.advance(300);
+    EXPECT_TRUE(guide->isVisible());
+    stage->tap(kInHole);
+    EXPECT_EQ(finished, 0);
+    stage->tap(kInHole);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GuideTest, AnAlertFromBeforeTheLoginKeepsItAside) {
+    alert({AlertEvent::WARNING_TIPS, "waiting"});
+    openWithMediator({.init = {step(0), step(0)}});
+    EXPECT_FALSE(guide->isVisible());
+    tap("close_btn");
+    loop.advance(300);
+    EXPECT_TRUE(guide->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class AlertMediator : public MultiMediator {
 public:
     using MultiMediator::MultiMediator;
 
+    /// Whether one waits for an answer, for a mediator registered after `ALERT_OPEN` was sent.
+    bool isAnyOpen() const { return openAlerts_ > 0; }
+
 protected:
     void onRegister() override;
 
