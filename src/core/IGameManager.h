@@ -11,6 +11,9 @@ public:
 
     /// Has the channel SDK initialise; the login screen opens when it has.
     virtual void login() = 0;
+    /// Both empty every layer, as `removeAllUI` does.
+    void again() { removeAllUI(); }
+    void logout() { removeAllUI(); }
     virtual void activate() = 0;
     virtual void deactivate() = 0;
     /// Empties every layer. No view sends its back route.
