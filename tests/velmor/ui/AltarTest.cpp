@@ -18,14 +18,7 @@ constexpr std::uint32_t kBrown = 0x806754;
 
 /// The first shown label that reads `text`.
 const Label* findLabel(const DisplayObject& object, const std::string& text) {
-    if (!object.isVisible()) return nullptr;
-    if (const auto* label = dynamic_cast<const Label*>(&object); label && label->text() == text) return label;
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        for (const auto& child : container->children()) {
-            if (const Label* found = findLabel(*child, text)) return found;
-        }
-    }
-    return nullptr;
+    return findShown<Label>(object, [&text](const Label& label) { return label.text() == text; });
 }
 
 class AltarTest : public OverlayTest {

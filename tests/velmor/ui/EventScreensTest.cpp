@@ -35,18 +35,6 @@ struct NeverSent : VelmorCommand {
     void execute() {}
 };
 
-/// The first visible text field that shows that text, or null.
-const DisplayObject* findText(const DisplayObject& object, const std::string& text) {
-    if (!object.isVisible()) return nullptr;
-    if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->shownText() == text) return field;
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        for (const auto& child : container->children()) {
-            if (const auto* found = findText(*child, text)) return found;
-        }
-    }
-    return nullptr;
-}
-
 class EventScreensTest : public OverlayTest {
 protected:
     EventScreensTest() {
@@ -79,7 +67,8 @@ protected:
     }
 
     void tapText(const std::string& text) {
-        const DisplayObject* shown = findText(*stage, text);
+        const TextField* shown =
+            findShown<TextField>(*stage, [&text](const TextField& field) { return field.shownText() == text; });
         ASSERT_TRUE(shown) << text;
         tap(*shown);
     }
