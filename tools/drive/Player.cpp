@@ -10,6 +10,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/value/Json.h"
 #include "platform/value/Number.h"
+#include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/EnterType.h"
 
 namespace drive {
@@ -185,7 +186,10 @@ void Player::enter(Words& words) {
     } else if (!words.empty()) {
         body = words.text("the argument");
     }
-    session_.client().loop().guarded([&] { velmor::enter(route, body); });
+    Client& client = session_.client();  // whose start fills the route table
+    // The game takes a route without a row as nothing, which would come to light only at a later step.
+    if (!velmor::hub<velmor::RouteTable>().has(route)) throw Failure("there is no route " + route);
+    client.loop().guarded([&] { velmor::enter(route, body); });
     session_.advance(kReaction);
 }
 

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "drive/CallLog.h"
 #include "drive/Journey.h"
+#include "drive/Player.h"
 #include "drive/Scene.h"
 #include "drive/Session.h"
 #include "platform/display/Quad.h"
@@ -26,6 +28,22 @@ Ref<Quad> addNamed(DisplayObjectContainer& parent, std::string name, Rect area) 
     quad->setName(std::move(name));
     quad->setPosition(area.x, area.y);
     return quad;
+}
+
+/// What the failure says, or "none".
+std::string failureOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return "none";
+}
+
+/// Against the sample pack and a stand-in server.
+Options sampleSession() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return {.client = {.device = {.appFolder = velmor::sampleAssetsFolder() + "/.."}}};
 }
 
 TEST(Journey, StepsKeepTheirPlacesThroughIncludesAndQuotesKeepTheirBlanks) {
@@ -92,17 +110,9 @@ TEST(Journey, ExpectationsAreNotMetByAccident) {
 }
 
 TEST(Session, WhatTheClientLacksOrThrowsFailsTheFrameUnlessTheJourneyAllowedIt) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Session session({.client = {.device = {.appFolder = velmor::sampleAssetsFolder() + "/.."}}});
+    Session session(sampleSession());
     session.client();
-    const auto failure = [&session] {
-        try {
-            session.frame();
-        } catch (const Failure& failure) {
-            return std::string(failure.what());
-        }
-        return std::string("none");
-    };
+    const auto failure = [&session] { return failureOf([&session] { session.frame(); }); };
     for (const char* kind : {"texture", "text", "font style", "glyph", "sound"}) {
         reportMissing(kind, "x");
         EXPECT_EQ(failure(), fmt::format("missing {} x", kind));
@@ -115,6 +125,16 @@ TEST(Session, WhatTheClientLacksOrThrowsFailsTheFrameUnlessTheJourneyAllowedIt) 
     EXPECT_EQ(failure(), "none");
     reportMissing("texture", "click");
     EXPECT_EQ(failure(), "missing texture click");
+}
+
+TEST(Player, AnEnterStepFailsAtOnceOnARouteWithoutARow) {
+    Session session(sampleSession());
+    Player player(session);
+    const auto failure = [&player](const std::string& step) {
+        return failureOf([&] { player.play({.place = "test:1", .text = step}); });
+    };
+    EXPECT_EQ(failure("enter TOWR 3"), "there is no route TOWR");
+    EXPECT_EQ(failure("enter TOWER"), "none") << "a known route that waits for a role does nothing";
 }
 
 }  // namespace
