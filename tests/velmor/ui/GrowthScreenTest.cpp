@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "core/text/Langage.h"
 #include "support/OverlayTest.h"
+#include "velmor/events/UserEvent.h"
 #include "velmor/module/card/Card.h"
+#include "velmor/module/user/User.h"
 #include "velmor/ui/card/CardInfo.h"
 
 namespace velmor {
@@ -29,6 +34,24 @@ TEST_F(GrowthScreenTest, EveryTabIsBuiltFromTheFodderHeldWhenItOpens) {
     tap("upgrade_btn");
     tap("evolution_btn");
     EXPECT_EQ(copiesShown(), "2/2");
+}
+
+TEST_F(GrowthScreenTest, TheSoulTabNamesThePlayersRankAsTheRecordDoes) {
+    constexpr int kHeroBeforeS = 23114;
+    constexpr int kSomeName = 3312;
+    const auto card = facade.proxy<model::Card>().createCardObj("s", kHeroBeforeS, Value::list({kHeroBeforeS, 0}));
+    // A player of the highest level, whose record names a rank as it may.
+    const Value fields = Value::map({{"Rid", 7}, {"Camp", 1}, {"Exp", 1e9}, {"Rank", 1}, {"PayNum", 0}});
+    facade.send(INIT_ROLE_INFO, Value::map({{"initRole", fields}}));
+    role = facade.proxy<model::User>().playerRoleObj();
+    role->RankName = kSomeName;
+    const auto screen = make<ui::CardInfo>();
+    screen->initData({role, card, [] { return FodderLists{}; }});
+    screens->showScreen("growth", screen);
+    loop.advance(500);
+
+    tap("zhuhun_btn");
+    EXPECT_THAT(texts(), testing::Contains(tr(kSomeName)));
 }
 
 }  // namespace

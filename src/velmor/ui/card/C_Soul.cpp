@@ -198,7 +198,7 @@ Ref<Control> C_Soul::createHonourCost() const {
     const auto row = make<HBox>(90, VAlign::Middle);
     row->addChild(createCostRow(kTextHonourNeeded, role_->Honour, card_->SoulNeedHonour));
     const auto ranks = row->addChild(make<VBox>(6));
-    ranks->addChild(make<LabelHbox>(tr(kTextOwnRank), rankName(role_->Rank), kCaptionFont));
+    ranks->addChild(make<LabelHbox>(tr(kTextOwnRank), tr(role_->RankName), kCaptionFont));
     ranks->addChild(make<LabelHbox>(tr(kTextRankNeeded), rankName(card_->SoulNeedRankHonour), kCaptionFont));
     return row;
 }
