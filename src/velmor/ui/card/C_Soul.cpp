@@ -139,7 +139,7 @@ void C_Soul::showPath(SoulPath path) {
     mode_ = path;
     removeChildAll();
     const auto next = nextForm(path);
-    const auto column = addChild(make<VBox>(12, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto column = addChild(make<VBox>(12, HAlign::Center), kCentered);
 
     const auto forms = column->addChild(make<HBox>(35, VAlign::Bottom));
     forms->addChild(getCardColumn(card_->ConfigObj));
