@@ -67,9 +67,11 @@ TEST_F(PvpRepliesTest, RoomKeepsTheRateOfTheLevelAtWhichItWasTaken) {
 
 TEST_F(PvpRepliesTest, DomainNeverCollectedFromStartsAtZeroAndMissingSeatsAreVacant) {
     logIn();
-    const auto state = reshaped(DOMAIN_INFO, {{"domainInfo", Value::map({{"Top", 2}, {"Honour", 5}, {"Time2", 0}})},
-                                              {"domainList", Value::map({{"2", Value::map({{"Rid", kRid}})}})}});
+    const Value info = Value::map({{"Top", 2}, {"Honour", 5}, {"Time1", kNow - 300}, {"Time2", 0}});
+    const auto state =
+        reshaped(DOMAIN_INFO, {{"domainInfo", info}, {"domainList", Value::map({{"2", Value::map({{"Rid", kRid}})}})}});
     EXPECT_EQ(state.uncollected.amount(), 5);
+    EXPECT_EQ(state.lastTime, 300);
     ASSERT_EQ(state.roleList.size(), 80u);
     EXPECT_EQ(state.roleList[1].roleObj->Rid, kRid);
     EXPECT_EQ(state.roleList[79].roleObj, nullptr);

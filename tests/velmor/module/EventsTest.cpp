@@ -50,7 +50,8 @@ TEST_F(WorldBossTest, TheCooldownIsLengthenedByTheLastFight) {
 }
 
 TEST_F(WorldBossTest, TheRankingIsCompleteWhenTheCampsChange) {
-    boss.reset("1,10006|2|10011,21103|1\r\nbroken\r\n10000,0,", allDefinitions());
+    // A pair that names no definition, as a lone "0" does, cannot be shown and is left out.
+    boss.reset("1,10006|2|99999|4|10011,21103|1\r\nbroken\r\n10000,0,", allDefinitions());
     state.camp_1_harm = 7;
     std::size_t rowsSeen = 0;
     facade.watch(state.camp_2_harm, [&] { rowsSeen = state.rankList.get().size(); });

@@ -5,6 +5,7 @@
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/MallEvent.h"
 #include "velmor/events/NetEvent.h"
+#include "velmor/module/item/Item.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/vip/VIP.h"
 
@@ -139,6 +140,18 @@ TEST_F(MallTest, TheAltarAsksForItsCurrencyBeforeTheLevel) {
     EXPECT_EQ(buy(forHonour), "OPERATING_TIPS");
     updateRole({{"Exp", expOf(champion->LevelLimit)}});
     EXPECT_EQ(buy(forHonour), "shop.buyCard");
+}
+
+TEST_F(MallTest, ACurrencyTheBackpackKeepsNoCountOfIsLacking) {
+    logIn();
+    const MallObj& row = *mall.mallBadgeList()[0].at(0);
+    const auto entry = make<MallObj>();
+    entry->BaseId = row.BaseId;
+    entry->BuyObj = row.BuyObj;
+    entry->BadgeNum = 1;
+    entry->CurrencyObj = facade.proxy<Item>().getItemConfigObj(10001);
+    EXPECT_EQ(buy({.type = MallType::card, .mallObj = entry}), "GO_PVE_MALL");
+    EXPECT_EQ(alerts.back().itemId, 10001);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/mall/MallObj.h"
 #include "velmor/module/role/RoleObj.h"
+#include "velmor/ui/mall/content/MallContent.h"
 
 namespace velmor::ui {
 namespace {
@@ -88,6 +89,9 @@ TEST_F(AltarTest, TheCountBarFollowsTheStacksAndEveryVisitStartsOnTheFirstTab) {
 
     tap("card_2_btn");
     EXPECT_TRUE(find("row_0"));
+    const DisplayObject* panel = find("card_1_btn");
+    while (!dynamic_cast<const MallContent*>(panel)) panel = panel->parent();
+    EXPECT_EQ(find("card_1_btn")->boundsIn(panel).x, 0) << "the tab row starts at the panel's left";
     tap("back_btn");
     EXPECT_TRUE(find("altar_1_btn"));
     EXPECT_FALSE(find("back_btn"));

@@ -41,6 +41,10 @@ TEST(LuckyRocksTest, NeverStakesMoreThanAreOwned) {
     rocks.addMost(2);
     EXPECT_EQ(rocks.add(2), Notice::needsRocks);
     EXPECT_EQ(shown(rocks), "2 70.0%");
+
+    // The rocks spent elsewhere: the most sets the count to 0 and leaves the chance shown as it was.
+    EXPECT_EQ(rocks.addMost(0), Notice::none);
+    EXPECT_EQ(shown(rocks), "0 70.0%");
 }
 
 TEST(LuckyRocksTest, ACompleteSetTakesNone) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/OverlayTest.h"
+#include "velmor/module/backpack/Backpack.h"
+#include "velmor/module/item/ItemID.h"
+#include "velmor/ui/egg/Egg.h"
 #include "velmor/ui/egg/EggAnimation.h"
 
 namespace velmor::ui {
@@ -10,6 +14,24 @@ TEST(EggTest, RewardsLieFiveToARowAroundTheCentre) {
     EXPECT_EQ(EggAnimation::placeOf(0, 10), (Point{-176, -88}));
     EXPECT_EQ(EggAnimation::placeOf(9, 10), (Point{176, 0}));
     EXPECT_EQ(EggAnimation::placeOf(11, 12), (Point{-88, 71}));
+}
+
+using EggPopupTest = OverlayTest;
+
+TEST_F(EggPopupTest, TheBoardAndTheButtonsStandInTheMiddleOfThePopup) {
+    loadAssets({"image/texture/egg.xml", "image/texture/egg.atf"});
+    const auto popup = make<Egg>();
+    popup->initData(
+        {std::vector<Ref<model::GiftObj>>(20), facade.proxy<model::Backpack>().getItemObj(model::ItemID::LuckHammer)});
+    popup->addPopUp();
+    loop.advance(500);
+
+    // The board and the row of buttons under it, in the popup's content area.
+    const DisplayObjectContainer* column = find("c1_btn")->parent()->parent();
+    const DisplayObjectContainer* content = column->parent();
+    const Rect box = column->boundsIn(content);
+    EXPECT_DOUBLE_EQ(box.y + box.height / 2, content->height() / 2);
+    EXPECT_DOUBLE_EQ(box.x + box.width / 2, content->width() / 2);
 }
 
 }  // namespace

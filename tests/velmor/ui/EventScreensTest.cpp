@@ -146,6 +146,23 @@ TEST_F(EventScreensTest, AFallenBossShowsOnlyTheRankingAndKeepsTheRulesForALiveO
     EXPECT_FALSE(WorldBoss::SHOWRULE);
 }
 
+TEST_F(EventScreensTest, OnlyTheLastRuleBodyWrapsAndTheOthersBreakWhereTheirTextsSay) {
+    constexpr double kTextWidth = 500;
+    openBoss(900);
+    const auto body = [this](int textId) {
+        return findShown<TextField>(*stage, [&](const TextField& shown) { return shown.text() == tr(textId); });
+    };
+    for (const int textId : {3544, 3546}) {
+        const TextField* field = body(textId);
+        ASSERT_TRUE(field) << textId;
+        EXPECT_FALSE(field->wordWrap()) << textId;
+    }
+    const TextField* last = body(3548);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->wordWrap());
+    EXPECT_LE(last->textSize().width, kTextWidth);
+}
+
 /// The sample activities, all running, with their entries built.
 model::Rows<ActivityObj> runningActivities(model::ActivityList& activities) {
     for (const auto& activity : activities.initActivity()) activity->isEnd = false;

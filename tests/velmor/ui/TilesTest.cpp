@@ -11,6 +11,7 @@
 #include "core/text/Langage.h"
 #include "platform/controls/PopUpManager.h"
 #include "support/KitTest.h"
+#include "support/OverlayTest.h"
 #include "velmor/GameLayer.h"
 #include "velmor/command/VelmorCommand.h"
 #include "velmor/command/net/ReplyTable.h"
@@ -27,6 +28,7 @@
 #include "velmor/module/item/Item.h"
 #include "velmor/module/user/User.h"
 #include "velmor/ui/detailInfo/FriendDetailInfo.h"
+#include "velmor/ui/equipUpgrade/EquipUpgradeAvatar.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardListAllItem.h"
 #include "velmor/ui/widget/CardQualityStar.h"
@@ -294,6 +296,27 @@ TEST_F(TilesTest, APiecesTileTellsOfItsPresentPieceOnly) {
     piece->IsUse = 1;
     EXPECT_EQ(uses, 1);
     EXPECT_EQ(moves, 1);
+}
+
+TEST_F(TilesTest, AnUpgradesLevelLineEndsInABlankOrTheGainAndTheFinishShowsTheLevelAlone) {
+    bool isLoaded = false;
+    Manager::uiLibrary().enqueue(sampleAssetsFolder() + "/sound/sound_9997_sj.mp3");
+    Manager::uiLibrary().loadQueue(owner.owned([&isLoaded](double done) { isLoaded = done == 1; }));
+    while (!isLoaded) loop.step();
+    const auto piece = captain()->WeaponObj.get();
+    const std::string level =
+        tr(3018) + std::to_string(piece->Level) + "/" + std::to_string(piece->ConfigObj->MaxLevel);
+    const auto avatar = stage->addChild(make<EquipUpgradeAvatar>(piece));
+    const auto levelLine = [&] {
+        return findShown<Label>(*avatar, [](const Label& label) { return label.text().starts_with(tr(3018)); })->text();
+    };
+
+    avatar->preview({});
+    EXPECT_EQ(levelLine(), level + " ");
+    avatar->preview({.levelGain = 999});
+    EXPECT_EQ(levelLine(), level + " (+" + std::to_string(piece->ConfigObj->MaxLevel - piece->Level) + ")");
+    avatar->playFinish();
+    EXPECT_EQ(levelLine(), level);
 }
 
 TEST_F(TilesTest, AnAwardRowShowsCardsAndItemsButNoEquipment) {

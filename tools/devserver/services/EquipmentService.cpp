@@ -35,10 +35,12 @@ Services::Method setLock(int isLock) {
     };
 }
 
+/// A piece that a card wears is kept.
 Value sell(Call& call) {
     Role role(call);
     Equipment equipment(role);
     for (const Value& id : call.arg(0).items()) {
+        if (equipment.get(id, PieceField::IsUse) != 0) continue;
         role.gain(Currency::gold, equipment.definition(id)["Money"].asNumber());
         equipment.remove(id);
     }

@@ -43,8 +43,8 @@ bool stopsPack(const model::RoleObj& player, const model::GiftObj& pack) {
 bool lacksItems(const model::MallObj& entry) {
     const model::ConfigItemObj& currency = *entry.CurrencyObj;
     const Ref<model::ItemObj> stack = Notifier::proxy<model::Backpack>().getItemObj(currency.BaseId);
-    // The backpack does not count honour, which is left to the server.
-    return stopIf(stack && stack->Num < entry.BadgeNum,
+    // A currency that the backpack keeps no count of is one that the player holds none of.
+    return stopIf(!stack || stack->Num < entry.BadgeNum,
                   {AlertEvent::GO_PVE_MALL, tr(kTextItemLacking, tr(currency.Name)), currency.BaseId});
 }
 

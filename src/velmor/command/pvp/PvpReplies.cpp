@@ -91,7 +91,7 @@ model::PancratiumState leaveAbattoir(RoleObj& player, const Value& reply) {
 
 model::DomainState getDomainInfo(const Value& reply) {
     const Value& info = reply["domainInfo"];
-    model::DomainState domain{.top = info["Top"].asInt()};
+    model::DomainState domain{.top = info["Top"].asInt(), .lastTime = toInt(serverTime() - info["Time1"].asInt())};
     const auto held = domain.top == 0 ? nullptr : staticData().getDomainConfig(domain.top);
     domain.uncollected = uncollectedOf(info, held ? held->Honour : 0);
     for (int seat = 1; seat <= model::DomainState::kSeatCount; ++seat) {

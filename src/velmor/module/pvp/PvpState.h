@@ -54,6 +54,7 @@ struct DomainState {
     static constexpr int kSeatCount = 80;
 
     int top = 0;                       ///< The player's seat, or 0.
+    int lastTime = 0;                  ///< Seconds since the seat was taken; carried, not shown.
     std::vector<DomainSeat> roleList;  ///< Every seat, from seat 1.
     UncollectedHonour uncollected;
 };

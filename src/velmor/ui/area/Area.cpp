@@ -15,7 +15,6 @@
 #include "velmor/ui/pvp/NameBar.h"
 #include "velmor/ui/pvp/PvpInfo.h"
 #include "velmor/ui/pvp/PvpParts.h"
-#include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardThumb.h"
 
@@ -41,6 +40,11 @@ constexpr double kTabBarHeight = 64;
 /// With the seat.
 constexpr EventType<int> CHALLENGE{"challenge"};
 
+/// The caption and the value joined by a bare colon: a blank that the words want is in the texts.
+std::string withColon(int captionId, const std::string& value) {
+    return tr(captionId) + ":" + value;
+}
+
 Ref<model::CardObj> captainOf(const DomainSeat& seat) {
     return seat.roleObj ? seat.roleObj->Captain : nullptr;
 }
@@ -59,7 +63,7 @@ struct SeatFacts {
     void show(const DomainSeat& seat) const {
         const auto& holder = seat.roleObj;
         name->show(holder ? holder->Name : tr(kTextVacant), holder ? holder->Level.get() : 0);
-        rank->setText(captioned(kTextRank, tr(holder ? holder->RankName : kTextNoRank)));
+        rank->setText(withColon(kTextRank, tr(holder ? holder->RankName : kTextNoRank)));
         button->setData(seat.id);
         button->setEnabled(!holder || holder->Rid != playerId);
     }
@@ -212,7 +216,7 @@ void Area::showTier(int index) {
     tabs_.clickButton(*tabs_.group()[index]);
     setTitle(titleOf(index));
     const auto row = model::lookUp(args_.seatTable, tier.firstSeat);
-    rate_->setText(captioned(kTextReward, tr(kTextHonourAMinute, row ? row->Honour : 0)));
+    rate_->setText(withColon(kTextReward, tr(kTextHonourAMinute, row ? row->Honour : 0)));
 
     const Seats seats = Seats(args_.state.roleList).first(tier.lastSeat).subspan(tier.firstSeat - 1);
     content_->removeChildAll();

@@ -43,7 +43,7 @@ public:
         const auto column = addChild(make<VBox>(5, HAlign::Center), {.horizontalCenter = 0, .top = 18});
         column->addChild(make<CardThumb>(rival.Captain));
         column->addChild(NameBar::plain(140))->show(rival.Name);
-        column->addChild(getLabel(tr(kTextPlace) + " : " + std::to_string(rival.Ranking), kCaptionStyle));
+        column->addChild(getLabel(tr(kTextPlace) + " :" + std::to_string(rival.Ranking), kCaptionStyle));
         column->addChild(getActionButton(kTextChallenge, "challenge_btn", std::move(onChallenge)));
     }
 };

@@ -15,8 +15,7 @@ ItemCountPopup::ItemCountPopup(Ref<model::ItemObj> item, Wording wording, Callba
 
 void ItemCountPopup::initContent() {
     PagePopup::initContent();
-    const auto column =
-        content().addChild(make<VBox>(12, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto column = content().addChild(make<VBox>(12, HAlign::Center), kCentered);
     column->addChild(createGoods());
     stepper_ = column->addChild(make<CountStepper>([this] { return most(); }, owned(&ItemCountPopup::showCount)));
     goldLine_ = column->addChild(getLabel({}, "g_font1035_l"));

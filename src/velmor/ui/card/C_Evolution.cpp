@@ -55,7 +55,7 @@ void C_Evolution::evolutionCard(model::CardObjList fodder) {
     if (card_->IsNeedLuckEvo) {
         rocks_.emplace([this](int rocks) { return card_->getEvoProbability(fodderCount(), rocks); }, isSetComplete());
     }
-    const auto column = addChild(make<VBox>(8, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto column = addChild(make<VBox>(8, HAlign::Center), kCentered);
     column->addChild(createForms());
     column->addChild(getDivider(kGrowthRowWidth));
     column->addChild(rocks_ ? createRockRow() : createItemRow());

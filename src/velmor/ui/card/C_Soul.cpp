@@ -139,7 +139,7 @@ void C_Soul::showPath(SoulPath path) {
     mode_ = path;
     removeChildAll();
     const auto next = nextForm(path);
-    const auto column = addChild(make<VBox>(12, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto column = addChild(make<VBox>(12, HAlign::Center), kCentered);
 
     const auto forms = column->addChild(make<HBox>(35, VAlign::Bottom));
     forms->addChild(getCardColumn(card_->ConfigObj));
@@ -198,7 +198,7 @@ Ref<Control> C_Soul::createHonourCost() const {
     const auto row = make<HBox>(90, VAlign::Middle);
     row->addChild(createCostRow(kTextHonourNeeded, role_->Honour, card_->SoulNeedHonour));
     const auto ranks = row->addChild(make<VBox>(6));
-    ranks->addChild(make<LabelHbox>(tr(kTextOwnRank), rankName(role_->Rank), kCaptionFont));
+    ranks->addChild(make<LabelHbox>(tr(kTextOwnRank), tr(role_->RankName), kCaptionFont));
     ranks->addChild(make<LabelHbox>(tr(kTextRankNeeded), rankName(card_->SoulNeedRankHonour), kCaptionFont));
     return row;
 }

@@ -10,7 +10,7 @@ namespace velmor::ui {
 
 C_Upgrade::C_Upgrade(const Ref<model::CardObj>& target, const model::CardObjList& fodder, double w, double h)
     : AnchorBox(w, h) {
-    const auto row = addChild(make<HBox>(10, VAlign::Middle), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto row = addChild(make<HBox>(10, VAlign::Middle), kCentered);
     preview_ = row->addChild(make<C_Upgrade_Avatar>(target));
     row->addChild(getVerticalDivider(preview_->height()));
     column_ = row->addChild(make<C_UpgradeCardList>(target, fodder));

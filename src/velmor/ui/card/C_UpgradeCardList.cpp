@@ -116,6 +116,9 @@ void C_UpgradeCardList::autoSelect() {
 void C_UpgradeCardList::devour() {
     if (taken_.empty()) return;
     const GrowthEvent::Devour request{target_->Id, idsOf(taken_)};
+    // A devour sent at once spends the selection, so the button sends again only after a tick changes; the ticks
+    // and the slots stay until the answer. A confirmed one may be sent again as it stands.
+    if (!asksBeforeConsuming(taken_)) taken_.clear();
     confirmConsuming(*this, taken_, owned([this, request] { bubble(GrowthEvent::UPGRADE_CARD, request); }));
 }
 

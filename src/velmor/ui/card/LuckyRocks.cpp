@@ -41,6 +41,10 @@ LuckyRocks::Notice LuckyRocks::add(int owned) {
 
 LuckyRocks::Notice LuckyRocks::addMost(int owned) {
     if (isSetComplete_) return Notice::alreadyCertain;
+    if (owned <= 0) {
+        itemNum_ = 0;  // the chance shown stays as it was
+        return Notice::none;
+    }
     stake(0);
     while (itemNum_ < owned && probability_ <= kCertain) stake(itemNum_ + 1);
     return Notice::none;

@@ -23,7 +23,7 @@ public:
     void remove();
     /// Stops once the chance has reached 100%.
     Notice add(int owned);
-    /// Stops only once it has passed 100%.
+    /// Stops only once it has passed 100%. With no rock owned it only sets the count to 0.
     Notice addMost(int owned);
 
 private:

@@ -33,9 +33,12 @@ void showNothingToChoose(EventDispatcher& view) {
     raiseTip(view, tr(kTextNothingToChoose));
 }
 
+bool asksBeforeConsuming(const model::CardObjList& cards) {
+    return std::ranges::any_of(cards, [](const auto& card) { return card->ConfigObj->QualityColor >= model::kBlue; });
+}
+
 void confirmConsuming(EventDispatcher& view, const model::CardObjList& cards, const Callback<>& consume) {
-    const auto isValuable = [](const auto& card) { return card->ConfigObj->QualityColor >= model::kBlue; };
-    if (std::ranges::none_of(cards, isValuable)) return consume();
+    if (!asksBeforeConsuming(cards)) return consume();
     raiseAlert(view, {.kind = AlertEvent::WHETHER, .text = tr(kTextValuableCards), .onYes = consume});
 }
 

@@ -19,7 +19,10 @@ model::CardObjList autoChoice(const model::CardObjList& cards, std::size_t searc
 /// The tip of an auto-select box that has found nothing.
 void showNothingToChoose(EventDispatcher& view);
 
-/// Runs `consume` at once, unless one of the cards is blue or better: then only when the player agrees.
+/// True when one of the cards is blue or better, so that consuming them waits for the player to agree.
+bool asksBeforeConsuming(const model::CardObjList& cards);
+
+/// Runs `consume` at once, unless `asksBeforeConsuming`: then only when the player agrees.
 void confirmConsuming(EventDispatcher& view, const model::CardObjList& cards, const Callback<>& consume);
 
 /// How many of the fodder cards, taken in order, lift the target to its highest level; 0 when all of them do not.

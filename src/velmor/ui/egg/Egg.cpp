@@ -32,8 +32,7 @@ void Egg::initData(const EggArgs& args) {
 
 void Egg::initContent() {
     PagePopup::initContent();
-    const auto column =
-        content().addChild(make<VBox>(13, HAlign::Center), {.horizontalCenter = 0, .verticalCenter = 6});
+    const auto column = content().addChild(make<VBox>(13, HAlign::Center), kCentered);
     column->addChild(createBoard());
     column->addChild(createActions());
 }

@@ -113,22 +113,22 @@ void EquipList::onCellTap(const Ref<BagCell>& cell) {
                        .onYes = owned([this, count] { bubble(BUY_BAG, count); })});
 }
 
-EquipList::Ids EquipList::idsInBag(const std::function<bool(const EquipObj&)>& matches) const {
+EquipList::Ids EquipList::idsInList(const std::function<bool(const EquipObj&)>& matches) const {
     Ids ids;
     for (const auto& piece : pieces_) {
-        if (piece->IsUse == 0 && matches(*piece)) ids.push_back(piece->Id);
+        if (matches(*piece)) ids.push_back(piece->Id);
     }
     return ids;
 }
 
 void EquipList::sellJunk() {
-    const Ids ids = idsInBag([](const EquipObj& piece) { return piece.ConfigObj->Quality == 0; });
+    const Ids ids = idsInList([](const EquipObj& piece) { return piece.ConfigObj->Quality == 0; });
     if (ids.empty()) return raiseTip(*this, tr(kTextNoJunk));
     bubble(SELL_EQUIP, ids);
 }
 
 void EquipList::sellUnlocked() {
-    const Ids ids = idsInBag([](const EquipObj& piece) { return piece.IsLock == 0; });
+    const Ids ids = idsInList([](const EquipObj& piece) { return piece.IsLock == 0; });
     if (ids.empty()) return raiseTip(*this, tr(kTextNothingUnlocked));
     raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = tr(kTextConfirmSellAll), .onYes = owned([this, ids] {
                                                                                          bubble(SELL_EQUIP, ids);

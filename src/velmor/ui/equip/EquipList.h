@@ -42,7 +42,8 @@ private:
     void onPieceChange(Event& event, const PropertyChange& change);
 
     void onCellTap(const Ref<BagCell>& cell);
-    Ids idsInBag(const std::function<bool(const model::EquipObj&)>& matches) const;
+    /// Of every listed piece, worn or not: which of them it sells is the server's choice.
+    Ids idsInList(const std::function<bool(const model::EquipObj&)>& matches) const;
     void sellJunk();
     void sellUnlocked();
 

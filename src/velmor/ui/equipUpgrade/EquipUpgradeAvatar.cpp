@@ -1,5 +1,7 @@
 #include "velmor/ui/equipUpgrade/EquipUpgradeAvatar.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "component/ComponentFactory.h"
@@ -47,12 +49,16 @@ void EquipUpgradeAvatar::playFinish() {
     bar_->maximum = piece_->TotalExp + piece_->UpgradeExp;
     bar_->value = piece_->Exp;
     bar_->update();
-    showLevel(0);
+    level_->setText(levelText());  // the new level, without a suffix
+}
+
+std::string EquipUpgradeAvatar::levelText() const {
+    return fmt::format("{}{}/{}", tr(kTextLevel), piece_->Level.get(), piece_->ConfigObj->MaxLevel);
 }
 
 void EquipUpgradeAvatar::showLevel(int gain) {
-    level_->setText(fmt::format("{}{}/{} {}", tr(kTextLevel), piece_->Level.get(), piece_->ConfigObj->MaxLevel,
-                                gain > 0 ? fmt::format("(+{})", gain) : ""));
+    const int room = piece_->ConfigObj->MaxLevel - piece_->Level;
+    level_->setText(levelText() + " " + (gain > 0 && room > 0 ? fmt::format("(+{})", std::min(gain, room)) : ""));
 }
 
 }  // namespace velmor::ui

@@ -22,6 +22,9 @@ public:
     void playFinish();
 
 private:
+    /// Text 3018, the level, "/" and the highest level.
+    std::string levelText() const;
+    /// With a blank and the gain, or with the blank alone.
     void showLevel(int gain);
 
     Ref<model::EquipObj> piece_;

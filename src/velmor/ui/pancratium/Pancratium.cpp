@@ -59,7 +59,8 @@ private:
 
 class PancratiumInfo : public PvpInfo {
 public:
-    explicit PancratiumInfo(const PancratiumArgs& args) : PvpInfo(args.role, 15), lastTime_(args.state.lastTime) {
+    explicit PancratiumInfo(const PancratiumArgs& args)
+        : PvpInfo(args.role, 15), room_(args.state.room), lastTime_(args.state.lastTime) {
         addHonourBlock(true);
         addRule();
         const auto& triesLeft = role().dayObj->abattoirCount;
@@ -70,7 +71,7 @@ public:
         collect_ = column().addChild(make<CollectBlock>(CollectBlock::Source::room, args.state.uncollected));
         addCurrencies();
 
-        if (args.state.room == 0) {
+        if (room_ == 0) {
             endHold();
         } else {
             timer_ = every(kSecond, &PancratiumInfo::tick);
@@ -79,18 +80,26 @@ public:
 
     CollectBlock& collectBlock() const { return *collect_; }
 
+    /// The room held after leaving one. Only a move to none ends the hold: a hold starts only with a new screen.
+    void setRoom(int room) {
+        room_ = room;
+        if (room_ == 0) endHold();
+    }
+
+private:
     void endHold() {
+        room_ = 0;
         timer_.cancel();
         holdTime_->setText(TimeUtil::formatShortTime(0));
     }
 
-private:
     void tick() {
         collect_->tick();
         if (--lastTime_ <= 0) return endHold();
         holdTime_->setText(TimeUtil::formatShortTime(lastTime_));
     }
 
+    int room_;  ///< 0 once no room is held.
     int lastTime_;
     Ref<GLabel> holdTime_;
     Ref<CollectBlock> collect_;
@@ -124,9 +133,8 @@ void Pancratium::updateHonour(const model::HonourUpdate& left) {
 }
 
 void Pancratium::exitPancratium(const model::PancratiumState& state) {
-    if (state.room != 0) return;
-    if (heldRoom_) std::exchange(heldRoom_, nullptr)->setHeld(false);
-    info_->endHold();
+    if (state.room == 0 && heldRoom_) std::exchange(heldRoom_, nullptr)->setHeld(false);
+    info_->setRoom(state.room);
 }
 
 }  // namespace velmor::ui

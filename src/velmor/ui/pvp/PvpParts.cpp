@@ -7,7 +7,7 @@ namespace velmor::ui {
 
 Ref<HBox> getCaptionLine(int captionId) {
     const auto line = make<HBox>(8, VAlign::Middle);
-    line->addChild(getLabel(tr(captionId) + ":", kCaptionStyle));
+    line->addChild(getLabel(tr(captionId), kCaptionStyle));
     return line;
 }
 

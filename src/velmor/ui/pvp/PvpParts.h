@@ -18,7 +18,7 @@ inline constexpr char kValueStyle[] = "g_font1008_l";
 inline constexpr double kDigitGap = -4;
 inline constexpr double kSecond = 1000;
 
-/// A row that begins with "Caption:".
+/// A row that begins with the caption as its text stands.
 Ref<HBox> getCaptionLine(int captionId);
 /// The plate of a room, a seat row or the reserve.
 Ref<Scale9Image> getPlate(Size size);

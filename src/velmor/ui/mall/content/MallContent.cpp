@@ -17,7 +17,6 @@ MallContent::MallContent(double w, Ref<model::RoleObj> role, std::span<const int
                          const std::string& tabPrefix)
     : VBox(0, w), role_(std::move(role)) {
     tabs_ = addChild(make<TabRow>(0, ButtonTheme::buttonG, kTabSize, owned(&MallContent::showTab)));
-    tabs_->setPadding({.left = kListInset / 2});
     for (int number = 1; const int text : tabTexts) {
         tabs_->addTab(tr(text), tabPrefix + "_" + std::to_string(number++) + "_btn");
     }

@@ -19,11 +19,8 @@ constexpr double kSideInset = 6;
 constexpr double kPictureHeight = 96;
 constexpr double kCurrencySize = 25;
 
-/// In the device font, as the bitmap font's dark edge would drown a dark colour.
 Ref<GLabel> createLine() {
-    const auto line = getLabel({}, "g_font1011_c");
-    line->setDeviceFont(true);
-    return line;
+    return getLabel({}, "g_font1011_c");
 }
 
 /// Shrinks the text where it is wider than the label's tile.
