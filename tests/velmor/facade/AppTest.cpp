@@ -134,6 +134,11 @@ TEST_F(AppTest, TheErrorLogHoldsTheLastErrorAndTheRunGoesOn) {
     }
     loop.step();
     EXPECT_EQ(errorLog(), "roleID:0    errorID:0      name:std::runtime_error     message:second   stacktrace:");
+    loop.post(detached([] { throw std::system_error(std::make_error_code(std::errc::permission_denied), "saving"); }));
+    loop.step();
+    EXPECT_EQ(errorLog(),
+              "roleID:0    errorID:13      name:std::system_error     message:saving: Permission denied   "
+              "stacktrace:");
     EXPECT_TRUE(Facade::current().retrieveMediator(MediatorEvent::AlertMediator));
 }
 
