@@ -198,6 +198,9 @@ TEST_F(ListTest, ArrowsTurnPagesAndNeverPassTheLast) {
     EXPECT_EQ(paged->list().x(), 0);
     EXPECT_EQ(paged->list().alpha(), 1);
     EXPECT_FALSE(find("shadow"));
+
+    paged->setDataProvider(items);
+    EXPECT_FALSE(paged->list().selectedItem());
 }
 
 }  // namespace

@@ -92,7 +92,16 @@ TEST(RegExpTool, ChecksAccountTexts) {
     EXPECT_TRUE(checkEmail("write to o'neil@mail-1.example.org today"));
     EXPECT_FALSE(checkEmail("a@b"));
     EXPECT_FALSE(checkPassword("secret'1"));
-    expectTexts({{trim(" \ta b\n"), "a b"}, {trim("  "), ""}});
+    for (const char* blank : {" ", "\t", "\u3000", "\u00A0"}) {
+        EXPECT_FALSE(checkPassword(std::string("secret") + blank + "1")) << blank;
+        EXPECT_FALSE(checkRoleName(std::string("勇") + blank + "者")) << blank;
+    }
+    EXPECT_TRUE(checkPassword("秘密の合言葉"));
+    EXPECT_TRUE(checkRoleName("勇者"));
+    expectTexts({{trim(" \ta b\n"), "a b"},
+                 {trim("  "), ""},
+                 {trim("\u3000\u00A0勇\u3000者\u00A0 \u3000"), "勇\u3000者"},
+                 {trim("\u00A0\u00A0"), ""}});
 }
 
 TEST(ArrayUtil, ComparesAndPicks) {

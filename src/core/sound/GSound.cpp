@@ -12,25 +12,19 @@ Ref<SoundChannel> GSound::playSound(const std::string& name, const Ref<Sound>& s
     if (!started) return nullptr;
 
     listen(*started, SOUND_COMPLETE, &GSound::onChannelEnd);
-    for (Channel& earlier : channels_) {
-        if (earlier.name == name) earlier.holdsName = false;
-    }
     channels_.push_back({name, started, sound, isLoop});
     return started;
 }
 
+/// A name means its newest channel. An older one of that name, a loop too, plays on and is the next to be stopped.
 Ref<SoundChannel> GSound::stopSound(const std::string& name) {
-    const auto found = std::find_if(channels_.begin(), channels_.end(),
-                                    [&](const Channel& channel) { return channel.holdsName && channel.name == name; });
-    if (found == channels_.end()) return nullptr;
+    const auto found = std::find_if(channels_.rbegin(), channels_.rend(),
+                                    [&](const Channel& channel) { return channel.name == name; });
+    if (found == channels_.rend()) return nullptr;
 
     Ref<SoundChannel> stopped = found->ls;
-    channels_.erase(found);
+    channels_.erase(std::next(found).base());
     stopped->stop();
-    // An older loop of this name must not come back at its end: nothing would ever stop it again.
-    for (Channel& earlier : channels_) {
-        if (earlier.name == name) earlier.isLoop = false;
-    }
     return stopped;
 }
 

@@ -21,7 +21,8 @@ public:
     /// A looping sound starts again at each end until it is stopped. The name now means this channel; an earlier one of
     /// that name plays on. Null when no channel is free.
     Ref<SoundChannel> playSound(const std::string& name, const Ref<Sound>& sound, bool isLoop);
-    /// The channel that was stopped, or null when the name means none.
+    /// Stops the newest channel of that name, which is then dropped; an older one of the name is the next to be
+    /// stopped. The channel that was stopped, or null when the name means none.
     Ref<SoundChannel> stopSound(const std::string& name);
 
     /// From 0 to 1. At 0 the channels play on, unheard.
@@ -37,8 +38,6 @@ private:
         Ref<SoundChannel> ls;
         Ref<Sound> so;
         bool isLoop = false;
-        /// Whether `name` means this channel.
-        bool holdsName = true;
     };
 
     void onChannelEnd(Event& event);

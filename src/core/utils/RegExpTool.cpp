@@ -1,13 +1,35 @@
 #include "core/utils/RegExpTool.h"
 
+#include <algorithm>
+#include <array>
 #include <regex>
 
-#include "platform/value/Text.h"
+#include "platform/text/Utf8.h"
 
 namespace velmor::RegExpTool {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+/// Unicode's white space in UTF-8, from the tab to the ideographic space that Chinese input types. No valid sequence
+/// holds one of these inside it, so a search of the bytes finds whole characters only.
+constexpr std::array<std::string_view, 25> kWhiteSpace{
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+bool holdsWhiteSpace(std::string_view text) {
+    return std::ranges::any_of(kWhiteSpace, [&](std::string_view blank) { return text.find(blank) != text.npos; });
+}
+
+/// The length of the white space that `text` begins with, or ends with.
+std::size_t leadingWhiteSpace(std::string_view text) {
+    const auto found =
+        std::ranges::find_if(kWhiteSpace, [&](std::string_view blank) { return text.starts_with(blank); });
+    return found == kWhiteSpace.end() ? 0 : found->size();
+}
+std::size_t trailingWhiteSpace(std::string_view text) {
+    const auto found = std::ranges::find_if(kWhiteSpace, [&](std::string_view blank) { return text.ends_with(blank); });
+    return found == kWhiteSpace.end() ? 0 : found->size();
+}
 
 bool matches(std::string_view text, const char* pattern) {
     return std::regex_match(text.begin(), text.end(), std::regex(pattern));
@@ -18,12 +40,7 @@ bool holds(std::string_view text, const char* pattern) {
 }
 
 bool hasLength(std::string_view text, int minimum, int maximum) {
-    int units = 0;
-    for (const unsigned char byte : text) {
-        const bool continuesCharacter = (byte & 0xC0) == 0x80;
-        const bool needsSurrogatePair = byte >= 0xF0;
-        if (!continuesCharacter) units += needsSurrogatePair ? 2 : 1;
-    }
+    const auto units = static_cast<int>(platform::utf16Length(text));
     return units >= minimum && units <= maximum;
 }
 
@@ -39,7 +56,7 @@ bool hasChinese(std::string_view text) {
 }
 
 bool isPlainWord(std::string_view text) {
-    return text.find_first_of(kWhiteSpace) == text.npos && text.find_first_of("'\"") == text.npos;
+    return !holdsWhiteSpace(text) && text.find_first_of("'\"") == text.npos;
 }
 
 }  // namespace
@@ -89,7 +106,9 @@ std::string strReplace(const std::string& text, const std::string& pattern, cons
 }
 
 std::string trim(std::string_view text) {
-    return std::string(platform::trim(text));
+    while (const std::size_t blank = leadingWhiteSpace(text)) text.remove_prefix(blank);
+    while (const std::size_t blank = trailingWhiteSpace(text)) text.remove_suffix(blank);
+    return std::string(text);
 }
 
 }  // namespace velmor::RegExpTool

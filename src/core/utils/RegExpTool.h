@@ -4,6 +4,7 @@
 #include <string_view>
 
 /// The text checks of the account forms. Texts are UTF-8; a length counts 16-bit units, so a Chinese character is one.
+/// White space is Unicode's, from the tab to the ideographic space.
 namespace velmor::RegExpTool {
 
 /// 4 to 20 ASCII letters, digits or "_".
@@ -29,6 +30,7 @@ bool checkNumber(std::string_view text);
 
 /// Replaces every match of the regular expression `pattern`.
 std::string strReplace(const std::string& text, const std::string& pattern, const std::string& replacement);
+/// Without the white space at its start and end, the ideographic and the no-break space included.
 std::string trim(std::string_view text);
 
 }  // namespace velmor::RegExpTool

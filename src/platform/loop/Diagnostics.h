@@ -13,9 +13,11 @@ struct Missing {
     std::string name;
 };
 
+/// The platform keeps no stack of the calls that led to an exception, so none is told.
 struct UncaughtError {
     std::string name;  ///< The exception's class.
     std::string message;
+    int id = 0;  ///< The error code of a system error; 0 for any other.
 };
 
 /// Both are raised on the loop.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/loop/Clock.h"
 #include "platform/loop/Diagnostics.h"
@@ -100,7 +101,8 @@ void Loop::guarded(const std::function<void()>& work) {
         work();
     } catch (const std::exception& error) {
         if (!hasListener(UNCAUGHT_ERROR.name)) throw;
-        dispatch(UNCAUGHT_ERROR, {className(error), error.what()});
+        const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+        dispatch(UNCAUGHT_ERROR, {className(error), error.what(), systemError ? systemError->code().value() : 0});
     }
 }
 

@@ -32,7 +32,8 @@ public:
     }
     std::uint8_t u8() { return static_cast<std::uint8_t>(take(1)[0]); }
     /// Takes the next byte only if it is that marker.
-    bool skip(Amf3 marker) {
+    template <class Marker>
+    bool skip(Marker marker) {
         const bool isNext = !rest_.empty() && rest_.front() == static_cast<char>(marker);
         if (isNext) rest_.remove_prefix(1);
         return isNext;
@@ -177,10 +178,10 @@ Value Decoder::amf0() {
 Value Decoder::amf0Members() {
     return referable(amf0Objects_, [this] {
         Value::Map members;
-        for (auto name = in_.shortText(); !name.empty(); name = in_.shortText()) {
+        // The empty key is a key like any other unless the end marker follows it.
+        for (auto name = in_.shortText(); !(name.empty() && in_.skip(Amf0::ObjectEnd)); name = in_.shortText()) {
             members.emplace_back(weighed(name), amf0());
         }
-        if (static_cast<Amf0>(in_.u8()) != Amf0::ObjectEnd) throw Error("an AMF0 object lacks its end");
         return Value::map(std::move(members));
     });
 }

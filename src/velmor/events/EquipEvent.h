@@ -23,6 +23,8 @@ inline constexpr Topic<Value> INIT_EQUIP_LIST{"InitEquipListCommand"};
 inline constexpr Topic<> CLEANUP_EQUIP_LIST{"CleanupEquipListCommand"};
 inline constexpr Topic<> SELL_EQUIP_LIST{"SellEquipListCommand"};
 inline constexpr Topic<EquipListUpdate> EQUIPLIST_UPDATE_DATA{"EQUIPLIST_UPDATE_DATA"};
+/// The smithy's keeper has changed. Nothing sends it.
+inline constexpr Topic<> SMITHY_UPDATE_NPC{"SMITHY_UPDATE_NPC"};
 /// With what the upgraded piece may still devour.
 inline constexpr Topic<std::vector<Ref<model::EquipObj>>> EQUIP_UPGRADE_FINISH{"EQUIP_UPGRADE_FINISH"};
 

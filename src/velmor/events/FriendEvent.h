@@ -19,5 +19,7 @@ inline constexpr Topic<FriendList> FRIEND_LIST{Protocol_AMF::getFriendList};
 inline constexpr Topic<FriendList> FRIEND_REQUESTS{Protocol_AMF::getRequestList};
 inline constexpr Topic<FriendList> FRIEND_SEARCH{Protocol_AMF::findFriend};
 inline constexpr Topic<FriendList> FRIEND_DELETED{Protocol_AMF::delFriend};
+/// A friend has left the list.
+inline constexpr Topic<> FRIEND_UPDATE_DATA{"FRIEND_UPDATE_DATA"};
 
 }  // namespace velmor

@@ -26,6 +26,11 @@ inline constexpr Topic<> NET_LOADING_REMOVE_VIEW{"NET_LOADING_REMOVE_VIEW"};
 
 /// Floats a stamina gain, or a loss when negative.
 inline constexpr Topic<int> ROLE_UPDATE_STAMINA{"ROLE_UPDATE_STAMINA"};
+/// The other gains of the role, which nothing sends: the role's fields redraw whatever shows them.
+inline constexpr Topic<int> ROLE_UPDATE_MONEY{"ROLE_UPDATE_MONEY"};
+inline constexpr Topic<int> ROLE_UPDATE_GOLD{"ROLE_UPDATE_GOLD"};
+inline constexpr Topic<int> ROLE_UPDATE_EXP{"ROLE_UPDATE_EXP"};
+inline constexpr Topic<int> ROLE_UPDATE_HONOUR{"ROLE_UPDATE_HONOUR"};
 inline constexpr Topic<bool> GUIDE_VISIBLE{"GUIDE_VISIBLE"};
 /// True when the first alert that waits for an answer opens, false when the last one has gone.
 inline constexpr Topic<bool> ALERT_OPEN{"ALERT_OPEN"};

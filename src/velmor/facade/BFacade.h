@@ -17,8 +17,11 @@ public:
     /// Ends every command, model and mediator without running any of them. The shared objects go with the facade.
     void shutDown();
 
+protected:
+    /// Registers the shared objects that need no display.
+    virtual void initFactory();
+
 private:
-    void initFactory();
     void initService();
 
     Hubs hubs_;

@@ -17,11 +17,14 @@ void Facade_mobile::startup(GameLayer& app) {
     BFacade::startup();
     addChannelAdapters(*this);
 
-    const auto gameManager = make<GameManager>();
-    Factory::getInstance().createObj(ManagerType::gameManager, gameManager);
-    gameManager->init(app);
+    dynamic_cast<GameManager&>(Manager::gameManager()).init(app);
     PopUpManager::setRoot(app.popupLayer());
     GameManager::applyStoredVolumes();
+}
+
+void Facade_mobile::initFactory() {
+    BFacade::initFactory();
+    Factory::getInstance().createObj(ManagerType::gameManager, make<GameManager>());
 }
 
 void Facade_mobile::initMediator(GameLayer& app) {

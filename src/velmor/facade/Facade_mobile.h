@@ -14,6 +14,10 @@ public:
     /// Called once, with the root on the stage.
     virtual void startup(GameLayer& app);
 
+protected:
+    /// Adds the shell controller after the base's shared objects, before the transports.
+    void initFactory() override;
+
 private:
     void initMediator(GameLayer& app);
 };

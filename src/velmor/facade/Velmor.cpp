@@ -79,7 +79,7 @@ void Velmor::deactivate() {
 void Velmor::logError(const UncaughtError& error) {
     const auto role = playerRole();
     const std::string report =
-        fmt::format("roleID:{}    errorID:0      name:{}     message:{}   stacktrace:", role ? role->Rid : 0,
+        fmt::format("roleID:{}    errorID:{}      name:{}     message:{}   stacktrace:", role ? role->Rid : 0, error.id,
                     error.name, error.message);
     trace(report);
     FileUtil::tryWriting([&] { FileUtil::writeString(FileDirectory::errorLog(), report); });

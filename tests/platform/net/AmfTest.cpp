@@ -53,6 +53,8 @@ constexpr Case kAmf0[] = {
     {"0B 40 8F 40 00 00 00 00 00 00 00", "1000"},
     {"10 00 03 'Foo' 00 01 'a' 01 01 00 01 'b' 06 00 00 09", R"({"a":true,"b":null})"},
     {"08 00 00 00 00 00 01 '3' 02 00 01 'x' 00 00 09", R"({"3":"x"})"},
+    {"03 00 00 02 00 03 'bar' 00 03 'foo' 02 00 03 'baz' 00 00 09", R"({"":"bar","foo":"baz"})"},
+    {"08 00 00 00 01 00 00 01 01 00 00 09", R"({"":true})"},
     {"0A 00 00 00 02 03 00 01 'a' 05 00 00 09 07 00 01", R"([{"a":null},{"a":null}])"},
     {"0A 00 00 00 02 11 06 03 'a' 11 06 00", R"(["a","a"])"},
 };
@@ -127,6 +129,7 @@ TEST(Amf, RejectsHostileInput) {
     EXPECT_EQ(decodeAmf3(chainOfReferences(8, 2)).size(), 8U);
 
     EXPECT_THROW(decodeAmf0(bytesOf("03 00 01 'a' 07 00 00 00 00 09")), Error);
+    EXPECT_THROW(decodeAmf0(bytesOf("03 00 00 05 00 00")), Error);
     EXPECT_THROW(decodeAmf0(repeated("0A 00 00 00 01", 100000)), Error);
 }
 

@@ -32,13 +32,20 @@ TEST_F(SoundTest, AnEffectEndsAndALoopGoesOnUntilItIsStopped) {
     EXPECT_EQ(Manager::music().playing(), Names{"hallMusic"});
 }
 
-TEST_F(SoundTest, ANameMeansItsNewestChannelAndAStoppedLoopNeverComesBack) {
+TEST_F(SoundTest, ANameMeansItsNewestChannelAndAnOlderLoopPlaysOnUntilItIsStoppedInTurn) {
     GSound& music = Manager::music();
     const auto older = music.playSound("theme", sound, true);
     const auto newer = music.playSound("theme", sound, true);
     EXPECT_EQ(music.stopSound("theme"), newer);
+    EXPECT_EQ(music.stopSound("theme"), older);
     EXPECT_EQ(music.stopSound("theme"), nullptr);
-    EXPECT_TRUE(older->isPlaying());
+
+    music.playSound("theme", sound, true);
+    const auto second = music.playSound("theme", sound, true);
+    EXPECT_EQ(music.stopSound("theme"), second);
+    loop.advance(250);
+    EXPECT_EQ(music.playing(), Names{"theme"});
+    EXPECT_TRUE(music.stopSound("theme"));
     loop.advance(200);
     EXPECT_EQ(music.playing(), Names{});
 }

@@ -113,12 +113,32 @@ TEST_F(AppTest, APauseMutesAndAResumeBringsBackTheStoredVolumes) {
     EXPECT_EQ(volumes(), std::pair(0.5, 0.2));
 }
 
+TEST_F(AppTest, TheSharedObjectsAreRegisteredInTheirOrderWithTheShellControllerBeforeTheTransports) {
+    namespace id = ManagerType;
+    const Factory& registry = Factory::getInstance();
+    playUntil([&] { return registry.getObj(id::amf) != nullptr; });
+    const std::vector<const void*> expected{registry.getObj(id::characters),  registry.getObj(id::animation),
+                                            registry.getObj(id::sfx),         registry.getObj(id::music),
+                                            registry.getObj(id::gameLibrary), registry.getObj(id::combatLibrary),
+                                            registry.getObj(id::UILibrary),   registry.getObj(id::gameManager),
+                                            registry.getObj(id::socket),      registry.getObj(id::amf)};
+    std::vector<const void*> registered;
+    for (const auto& object : registry.list()) registered.push_back(object.get());
+    EXPECT_EQ(registered, expected);
+    EXPECT_FALSE(registry.getObj(id::resource));
+}
+
 TEST_F(AppTest, TheErrorLogHoldsTheLastErrorAndTheRunGoesOn) {
     for (const char* message : {"first", "second"}) {
         loop.post(detached([message] { throw std::runtime_error(message); }));
     }
     loop.step();
     EXPECT_EQ(errorLog(), "roleID:0    errorID:0      name:std::runtime_error     message:second   stacktrace:");
+    loop.post(detached([] { throw std::system_error(std::make_error_code(std::errc::permission_denied), "saving"); }));
+    loop.step();
+    EXPECT_EQ(errorLog(),
+              "roleID:0    errorID:13      name:std::system_error     message:saving: Permission denied   "
+              "stacktrace:");
     EXPECT_TRUE(Facade::current().retrieveMediator(MediatorEvent::AlertMediator));
 }
 

@@ -1,8 +1,11 @@
 #include "core/Manager.h"
+#include "platform/audio/Sound.h"
 #include "platform/display/TextureAtlas.h"
 #include "support/GameTest.h"
 #include "support/TestAssets.h"
 #include "support/TestDevice.h"
+#include "velmor/events/CommandEvent.h"
+#include "velmor/events/MediatorEvent.h"
 #include "velmor/library/CombatLibrary.h"
 #include "velmor/library/ReleaseTable.h"
 
@@ -91,6 +94,17 @@ TEST_F(LibraryTest, ALeavingScreenSparesWhatTheIncomingOneNames) {
     facade.send(MEDIATOR_REMOVE, "New");
     EXPECT_FALSE(library.getTextureAtlas("shared"));
     EXPECT_TRUE(library.getTextureAtlas("base"));
+}
+
+TEST_F(LibraryTest, TheFormationPopupsFreeTheirArtAndKeepTheSlideSound) {
+    ILibrary& library = Manager::uiLibrary();
+    for (const auto name : {MediatorEvent::FormationMediator.name, MediatorEvent::BarrierFormationMediator.name}) {
+        library.addTextureAtlas("embattle", make<TextureAtlas>(Texture::fromFile(pictureFile(2, 2)), atlasFile({})));
+        library.addSound("interface2", make<Sound>(soundFile(10)));
+        facade.send(MEDIATOR_REMOVE, std::string(name));
+        EXPECT_FALSE(library.getTextureAtlas("embattle")) << name;
+        EXPECT_TRUE(library.AssetStore::getSound("interface2")) << name;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "core/Manager.h"
 #include "core/resource/FlashError.h"
+#include "core/resource/ILibrary.h"
 #include "core/text/Langage.h"
 #include "platform/storage/Md5.h"
 #include "platform/value/Json.h"
+#include "support/TestAssets.h"
 #include "velmor/command/login/UpdateEntry.h"
 #include "velmor/events/LoginEvent.h"
 #include "velmor/events/NotificationEvent.h"
@@ -87,6 +90,16 @@ TEST_F(AssetUpdate, KeepsEachVerifiedFileAndResumesAfterAnInterruption) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back().filesDone, 1);
     EXPECT_EQ(progress.back().filesTotal, 1);
+    EXPECT_TRUE(flags().isLoadAssets);
+}
+
+TEST_F(AssetUpdate, AfterAnAppUpgradeTheCommonArtFetchedInTheSameRunIsUsedAtOnce) {
+    files::write(files::join(FileDirectory::STORAGE_ASSETS, "md5.json"),
+                 R"({"updateTime": "1", "image/goods/goods.xml": "1"})");
+    server.control("publish image/goods/goods.xml " + atlasFile({"fresh_goods"}));
+    update();
+    EXPECT_EQ(stored("image/goods/goods.xml"), atlasFile({"fresh_goods"}));
+    EXPECT_TRUE(Manager::uiLibrary().getLibrary("fresh_goods"));
     EXPECT_TRUE(flags().isLoadAssets);
 }
 

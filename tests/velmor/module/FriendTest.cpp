@@ -38,8 +38,17 @@ TEST_F(FriendTest, TheListKeepsTheServersOrderAndLendsItsRecords) {
     EXPECT_EQ(found[0]->Name, "Ada");
     EXPECT_TRUE(found[0]->isAddFriend && !found.at(1)->isAddFriend);
 
+    struct Listener : Mediator {
+        Listener() : Mediator("Listener") {
+            addEvent(FRIEND_UPDATE_DATA, [this] { ++updates; });
+        }
+        int updates = 0;
+    };
+    const auto listener = make<Listener>();
+    facade.registerMediator(listener);
     EXPECT_EQ(playersFrom(FRIEND_DELETED, {{"friendId", 31}}), listed);
     EXPECT_EQ(playersFrom(FRIEND_DELETED, {{"friendId", "30"}}), FriendList{listed[1]});
+    EXPECT_EQ(listener->updates, 2);
 }
 
 TEST_F(FriendTest, TakingAGiftLeavesOnlyThoseThatStillWait) {

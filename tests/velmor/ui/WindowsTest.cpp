@@ -135,15 +135,25 @@ TEST_F(WindowsTest, ABackgroundFillsTheScreensHeight) {
     EXPECT_EQ(screens->activeScreen()->childAt(0)->bounds(), (Rect{-72, 0, 1280, 640}));
 }
 
-TEST_F(WindowsTest, ACircleMenuOutlastsItsOpeningTouchAndClosesAfterAnyOther) {
+TEST_F(WindowsTest, ACircleMenuOutlastsAQuickOpeningTapAndClosesAtTheEndOfAnyLaterTouch) {
     std::vector<int> chosen;
     const ButtonHandler choose = owner.owned([&](GButton& button) { chosen.push_back(button.data<int>()); });
     const std::vector<CircleMenuItem> items{{"Use", "use_btn", choose, 1}, {"Sell", "sell_btn", choose, 2, false}};
-    for (const char* name : {"sell_btn", "use_btn"}) {
+    const auto open = [&](double heldMs) {
         stage->touchBegan({500, 300});
         const auto menu = stage->addChild(make<VelmorCircleMenu>(items, Point{500, 300}));
-        loop.advance(300);
+        loop.advance(heldMs);
         stage->touchEnded({500, 300});
+        return menu;
+    };
+
+    const auto longPressed = open(300);
+    EXPECT_TRUE(longPressed->isDisposed());
+
+    for (const char* name : {"sell_btn", "use_btn"}) {
+        const auto menu = open(50);
+        loop.advance(250);
+        EXPECT_FALSE(menu->isDisposed());
         tap(name);
         EXPECT_TRUE(menu->isDisposed());
     }

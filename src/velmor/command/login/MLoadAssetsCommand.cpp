@@ -206,6 +206,9 @@ void MLoadAssetsCommand::finishUpdate() {
     if (updateTime_ != 0) noteTime(AssetManifest::kUpdateTime, std::to_string(updateTime_));
     // Fonts are loaded only at start-up.
     if (hasFetched("font")) return showAlert({AlertEvent::EXIT, tr(kTextRestartForFont)});
+    // Read again before the common art, not only before the tables: after an app upgrade the stored manifest of
+    // the start still holds the times of the older downloads, and art fetched in this run would lose to the shipped
+    // copy until the next start while the tables read a moment later are the new ones.
     GetResourcePath::readManifests();
     loadCommonAssets();
 }

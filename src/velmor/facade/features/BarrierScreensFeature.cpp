@@ -70,8 +70,9 @@ void addBarrierScreensFeature(Facade&) {
     hub<RouteTable>().add(EnterType::BARRIERFROMATION, enterBarrierFormation);
     hub<RouteTable>().add(EnterType::FORMATION, enterFormation);
 
-    // Both formation popups bring the slide sound with their art, and free both.
-    const ReleaseTable::Row formationArt{.atlases = {"embattle"}, .sounds = {"interface2"}};
+    // Both formation popups free their art. The slide sound that comes with it is named among the atlases, where no
+    // atlas of that name is ever loaded, so the sound stays for the next visit.
+    const ReleaseTable::Row formationArt{.atlases = {"embattle", "interface2"}};
     hub<ReleaseTable>().add(MediatorEvent::BarrierMediator, {.atlases = {"bg_1"}});
     hub<ReleaseTable>().add(MediatorEvent::BarrierFormationMediator, formationArt);
     hub<ReleaseTable>().add(MediatorEvent::FormationMediator, formationArt);

@@ -1,5 +1,7 @@
 #include "velmor/module/friend/Friend.h"
 
+#include "velmor/events/FriendEvent.h"
+
 namespace velmor::model {
 
 void Friend::reset(RoleFactory factory) {
@@ -37,6 +39,7 @@ Ref<FriendObj> Friend::addFriend(int rid, const Value& data) {
 void Friend::removeFriend(int rid) {
     std::erase(friends_, getFriendObj(rid));
     friendDict_.erase(rid);
+    send(FRIEND_UPDATE_DATA);
 }
 
 void Friend::updateStamina(const Value& stamina) {

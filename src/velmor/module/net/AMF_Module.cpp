@@ -104,6 +104,8 @@ void AMF_Module::fail(const std::vector<Ref<PendingCall>>& calls) {
         });
     }
 
+    // One count-down for each call that counted the busy popup up, and at least one. A single one for several such
+    // calls would leave the popup, which swallows every touch, up with nothing pending.
     const auto counted = std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call->isLoading; });
     for (int i = 0; i < counted || i == 0; ++i) guarded([] { send(NET_LOADING_REMOVE_VIEW); });
 

@@ -44,14 +44,17 @@ void VelmorCircleMenu::onAddedToStage() {
     AnchorBox::onAddedToStage();
     setScale(kPopInScale);
     setAlpha(0);
-    Tween::to(*this, kPopInSeconds).scale(1).alpha(1).onComplete(owned([this] { isOpen_ = true; }));
-    awaitsOpeningTouch_ = stage()->isTouched();
-    listen(*stage(), TOUCH, &VelmorCircleMenu::onStageTouch);
+    Tween::to(*this, kPopInSeconds).scale(1).alpha(1).onComplete(owned(&VelmorCircleMenu::onPoppedIn));
+}
+
+/// Deaf while popping in, so a quick opening tap cannot close the menu; any touch that ends after that does, the
+/// opening one included.
+void VelmorCircleMenu::onPoppedIn() {
+    if (stage() != nullptr) listen(*stage(), TOUCH, &VelmorCircleMenu::onStageTouch);
 }
 
 void VelmorCircleMenu::onStageTouch(const Touch& touch) {
-    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled) return;
-    if (!std::exchange(awaitsOpeningTouch_, false) && isOpen_) removeFromParent(true);
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) removeFromParent(true);
 }
 
 }  // namespace velmor::ui

@@ -17,8 +17,8 @@ struct CircleMenuItem {
     bool isEnabled = true;
 };
 
-/// Buttons on a ring around `center`, clockwise from the right. Add it to a container and forget it: the end of the
-/// next touch, wherever it is, takes it away.
+/// Buttons on a ring around `center`, clockwise from the right. Add it to a container and forget it: once it has popped
+/// in, the end of any touch, wherever it is, takes it away.
 class VelmorCircleMenu : public AnchorBox {
 public:
     VelmorCircleMenu(const std::vector<CircleMenuItem>& items, Point center);
@@ -27,10 +27,8 @@ protected:
     void onAddedToStage() override;
 
 private:
+    void onPoppedIn();
     void onStageTouch(const Touch& touch);
-
-    bool isOpen_ = false;
-    bool awaitsOpeningTouch_ = false;
 };
 
 }  // namespace velmor::ui
