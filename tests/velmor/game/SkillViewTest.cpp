@@ -96,8 +96,10 @@ TEST_F(SkillViewTest, ProjectilesSpareNearTargetsAndFollowTheSpeed) {
     ASSERT_EQ(view->numChildren(), 1);
     EXPECT_EQ(view->childAt(0)->bounds().x, on(2).x());
     loop.advance(400);
+    // The rest of the way at three times the written pace, not six.
     Manager::animation().setSpeed(2);
-    EXPECT_NEAR(runToEnd(), 200, 20);
+    Manager::animation().setSpeed(3);
+    EXPECT_NEAR(runToEnd(), 133, 20);
 }
 
 TEST_F(SkillViewTest, AStraightEffectCrossesTheOtherSide) {
