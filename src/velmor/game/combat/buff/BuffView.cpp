@@ -34,11 +34,21 @@ BuffView::BuffView(CombatCard& fighter, Point iconCorner) : fighter_(fighter), i
 
 void BuffView::setBuffList(const model::BuffList& buffs) {
     drawIcons(buffs);
-    endEffectsNotIn(buffs);
+    if (buffs.empty()) {
+        removeAllBuffChild();
+        fighter_.setVisible(true);
+    } else {
+        endEffectsNotIn(buffs);
+    }
     startNewEffects(buffs);
     buffObjList_ = buffs;
-    if (buffs.empty()) fighter_.setVisible(true);
     fighter_.card().setVisible(std::ranges::none_of(buffs, hidesFace));
+}
+
+void BuffView::removeAllBuffChild() {
+    for (const auto& icon : std::exchange(icons_, {})) icon->removeFromParent(true);
+    for (const auto& player : std::exchange(players_, {})) player->removeClip();
+    buffObjList_.clear();
 }
 
 void BuffView::setSpeed(int speed) {
