@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kIconSize = 20;
 constexpr double kIconGap = 3;
-constexpr std::string_view kNoIcon = "0";
 
 bool holds(const model::BuffList& buffs, const model::BuffSkillObj& wanted) {
     return std::ranges::any_of(buffs, [&](const auto& buff) { return buff->BaseId == wanted.BaseId; });
@@ -63,7 +62,7 @@ void BuffView::onDispose() {
 
 void BuffView::drawIcons(const model::BuffList& buffs) {
     for (const auto& icon : std::exchange(icons_, {})) icon->removeFromParent(true);
-    std::set<std::string_view> handled{kNoIcon};
+    std::set<std::string_view> handled;
     for (const auto& buff : buffs) {
         const std::string& name = buff->configObj->ClassName;
         if (!handled.insert(name).second) continue;
