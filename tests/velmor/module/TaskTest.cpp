@@ -69,7 +69,10 @@ TEST_F(TaskTest, GoodsAddToTheAwardTextAndCurrenciesReplaceIt) {
     EXPECT_EQ(mixed->Award, "100" + tr(7480) + name(10006) + "X2," + name(10011) + "X3");
     EXPECT_EQ(mixed->AwardObj.item->BaseId, 10011);
     EXPECT_EQ(awardOf("5,100,0,0,0,0,10006|2")->Award, "5" + tr(7483));
-    EXPECT_EQ(awardOf("0,0,30,0,0,21103|1,0")->AwardObj.card->BaseId, 21103);
+    // Nothing is put between an amount and its word: the sample pack's "Exp" has no blank of its own.
+    const auto experience = awardOf("0,0,30,0,0,21103|1,0");
+    EXPECT_EQ(experience->Award, "30Exp");
+    EXPECT_EQ(experience->AwardObj.card->BaseId, 21103);
     EXPECT_FALSE(awardOf("0,0,0,0,0,0,0")->AwardObj.hasDefinition());
 }
 
