@@ -69,16 +69,19 @@ TEST_F(FightServiceTest, AFightThatThePlayerHasLeftStartsAgain) {
     EXPECT_EQ(wave()["group"], 1);
 }
 
-TEST_F(FightServiceTest, OnlyTheFallenAreRevivedAndOnTheSeatTheyLieOn) {
+// A revival names the seat the fighter joined the fight on; the reply names the one it lies on after the swaps.
+TEST_F(FightServiceTest, OnlyTheFallenAreRevivedByTheSeatTheyJoinedOn) {
     backend.control("team", {5, 23114, 70, 1, 21303, 1});
     const Value first = wave();
     const Value fallen = fighterOn(first, 1);
     ASSERT_EQ(fallen["EndHP"], 0);
     ASSERT_EQ(resultOf("formation.change", {1, 7}), 0);
 
-    EXPECT_EQ(resultOf("pk.resurrection", {kLevel, fallen["Id"], 1}), kTextNotAllowed);
+    EXPECT_EQ(resultOf("pk.resurrection", {kLevel, fallen["Id"], 7}), kTextNotAllowed);
     EXPECT_EQ(resultOf("pk.resurrection", {kLevel, fighterOn(first, 5)["Id"], 5}), kTextNotAllowed);
-    EXPECT_TRUE(backend.call("pk.resurrection", {kLevel, fallen["Id"], 7}).data["role"].has("Gold"));
+    const auto reply = backend.call("pk.resurrection", {kLevel, fallen["Id"], 1});
+    EXPECT_TRUE(reply.data["role"].has("Gold"));
+    EXPECT_EQ(reply.data["position"], 7);
     EXPECT_EQ(fighterOn(wave(), 7)["InitHP"], fallen["TotalHP"]);
 }
 

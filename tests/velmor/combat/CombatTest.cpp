@@ -4,6 +4,7 @@
 
 #include "support/PlayerTest.h"
 #include "velmor/events/EnterType.h"
+#include "velmor/events/SoundCommandEvent.h"
 #include "velmor/module/combat/MapObj.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
@@ -35,6 +36,8 @@ struct Outcomes : Mediator {
         addEvent(NEXT_COMBAT, [this] { taken += "next "; });
         addEvent(COMBAT_ADJUST_TEAM, [this] { taken += "pause "; });
         addEvent(ENTER, [this](const EnterRequest& request) { taken += request.type + " "; });
+        addEvent(STOP_MUSIC, [this](const std::string& name) { taken += "stop:" + name + " "; });
+        addEvent(PLAY_MUSIC, [this](const MusicRequest& music) { taken += "play:" + music.name + " "; });
     }
     std::string taken;
 };
@@ -105,7 +108,7 @@ TEST_F(CombatTest, TheLatestAmountsWaitForTheEndOfTheFightWhichIsLeftOnce) {
 
     facade.send(LEAVE_COMBAT);
     facade.send(LEAVE_COMBAT);
-    EXPECT_EQ(outcomes->taken, "SOMEWHERE ");
+    EXPECT_EQ(outcomes->taken, "stop:combatMusic play:hallMusic SOMEWHERE ");
     EXPECT_EQ(player.Gold->Num, 50);
     EXPECT_EQ(player.Level, 2);
     EXPECT_EQ(player.Combat, 0);

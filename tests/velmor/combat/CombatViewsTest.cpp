@@ -1,13 +1,19 @@
 // What a fight shows over its fighters, and the boxes of its result.
 
 #include "component/ComponentEvent.h"
+#include "core/Manager.h"
+#include "core/animation/AnimationManager.h"
 #include "support/BattlefieldTest.h"
+#include "velmor/game/combat/CombatCard.h"
 #include "velmor/module/card/Card.h"
+#include "velmor/module/skill/Skill.h"
 #include "velmor/module/staticData/EffectObj.h"
+#include "velmor/ui/combat/BigSkill.h"
 #include "velmor/ui/combat/CombatResult.h"
 #include "velmor/ui/combat/CombatWin.h"
 #include "velmor/ui/combat/DropCombatCard.h"
 #include "velmor/ui/combat/Harm.h"
+#include "velmor/ui/combat/SkillText.h"
 
 namespace velmor {
 namespace {
@@ -22,7 +28,7 @@ class CombatViewsTest : public BattlefieldTest {
 protected:
     CombatViewsTest() {
         loadAssets({"image/texture/combat.atf", "image/texture/combat.xml", "image/card/head/head.atf",
-                    "image/card/head/head.xml"});
+                    "image/card/head/head.xml", "image/texture/skillName.atf", "image/texture/skillName.xml"});
     }
 
     static Ref<model::EffectObj> effectOf(int type) { return make<model::EffectObj>(model::EffectObj{.Type = type}); }
@@ -55,6 +61,45 @@ TEST_F(CombatViewsTest, HarmsShowOneAfterTheOtherWithTheirMarkers) {
         runUntil([&] { return shownTextures(*fighter) == expected; });
     }
     EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(CombatViewsTest, AHarmDisplayIsHeardNoMoreOnceItHasShownEverything) {
+    const auto fighter = stage->addChild(make<Sprite>());
+    for (const auto& list : {std::vector<model::HarmItem>{}, {{.harm = 4, .fatal = true}}}) {
+        const auto harm = make<ui::Harm>(*fighter, model::SeatHarm{.list = list});
+        const int& shakes = count(*harm, ui::Harm::SCREEN_SHAKE);
+        harm->start();
+        runUntil([&] { return fighter->numChildren() == 0; });
+        EXPECT_EQ(shakes, list.empty() ? 0 : 1);
+        EXPECT_FALSE(harm->hasListener(ui::Harm::SCREEN_SHAKE.name));
+    }
+}
+
+// The label may be made before it is shown; its moment begins when it is laid out.
+TEST_F(CombatViewsTest, ASkillNameStandsOnTheFightersTopEdgeForASecondFromItsFirstLayout) {
+    const auto fighter = stage->addChild(make<game::CombatCard>(makeFighter(1), Point{300, 300}));
+    const auto skill = Notifier::proxy<model::Skill>().getSkillById(1);
+    const auto label = make<ui::SkillText>(*fighter, *skill);
+    loop.advance(1500);
+    fighter->ui().addChild(label);
+    loop.advance(900);
+    ASSERT_TRUE(label->parent());
+    EXPECT_EQ(label->alpha(), 1);
+    EXPECT_NEAR(label->childAt(0)->boundsIn(fighter.get()).bottom(), -fighter->cardHeight() / 2, 0.001);
+    runUntil([&] { return !label->parent(); });
+}
+
+TEST_F(CombatViewsTest, ACutInDividesItsWrittenTimesByTheLatestSpeed) {
+    const auto attacker = makeFighter(1);
+    load({attacker->Big_Head_URL});
+    bool isOver = false;
+    stage->addChild(make<ui::BigSkill>(field->map(), attacker, Notifier::proxy<model::Skill>().getSkillById(1),
+                                       owner.owned([&] { isOver = true; }), 1136, 640));
+    Manager::animation().setSpeed(2);
+    Manager::animation().setSpeed(3);
+    // A third of a second in, and after a rest of a sixth, a sixth out.
+    EXPECT_NEAR(runUntil([&] { return isOver; }), 2000.0 / 3, 40);
+    Manager::animation().setSpeed(1);
 }
 
 TEST_F(CombatViewsTest, AChestShowsEachKnownDropAndThenGoes) {

@@ -19,6 +19,7 @@
 #include "velmor/mediator/base/BaseMediator.h"
 #include "velmor/mediator/loading/LoadingMediator.h"
 #include "velmor/module/cardList/CardList.h"
+#include "velmor/module/combat/Combat.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
@@ -272,6 +273,9 @@ TEST_F(AppTest, ALogoutInAFightSilencesIt) {
     EXPECT_EQ(screen(), MediatorEvent::LoginMediator.name);
     EXPECT_THAT(Manager::music().playing(), ElementsAre("hallMusic"));
     EXPECT_THAT(Manager::sfx().playing(), IsEmpty());
+    // Put away by the logout itself, not by the model's clearing.
+    EXPECT_FALSE(proxy<model::Combat>().hasBattlefield());
+    EXPECT_EQ(proxy<model::Combat>().groupID(), 0);
     EXPECT_EQ(errorLog(), "");
 }
 

@@ -29,7 +29,8 @@ protected:
     std::vector<std::string> shownOn(int seat) const { return shownTextures(on(seat).buffView()); }
 };
 
-TEST_F(BuffViewTest, IconsAreDistinctAndOnlyAMissingOneIsReported) {
+// "0" names an icon like any other name; only an effect or a sound is left out by it.
+TEST_F(BuffViewTest, IconsAreDistinctAndEveryMissingOneIsReported) {
     const auto withIcon = [&](const std::string& name) {
         auto copy = make<model::BuffSkillObj>(*buff(kFocus));
         copy->configObj = make<model::BuffObj>(model::BuffObj{.ClassName = name});
@@ -38,7 +39,7 @@ TEST_F(BuffViewTest, IconsAreDistinctAndOnlyAMissingOneIsReported) {
     on(1).playBuff({buff(kFocus), withIcon("0"), withIcon("lost"), buff(kFocus), withIcon("buff_hex")});
     EXPECT_THAT(shownOn(1), ElementsAre("buff_focus", "buff_hex"));
     EXPECT_EQ(on(1).buffView().childAt(1)->bounds(), (Rect{53, -42, 20, 20}));
-    EXPECT_THAT(errorReports, ElementsAre("找不到buff素材lost"));
+    EXPECT_THAT(errorReports, ElementsAre("找不到buff素材0", "找不到buff素材lost"));
 }
 
 TEST_F(BuffViewTest, EffectsLastAsLongAsTheirBuff) {

@@ -48,6 +48,16 @@ TEST_F(CombatManagerTest, EachWaveComesInWhenTheMapHasReachedItsStop) {
     EXPECT_TRUE(field->cardViewList()->fighters().empty());
 }
 
+// Only a wave change holds the next wave back until the map stops.
+TEST_F(CombatManagerTest, AWaveThatArrivesDuringTheFirstScrollComesInAtOnce) {
+    enterLevel(1);
+    loop.advance(1200);
+    ASSERT_FALSE(isTaken(11));
+    wave.reset();
+    field->nextCombat(makeFighters({12}));
+    EXPECT_TRUE(wave && isTaken(12));
+}
+
 TEST_F(CombatManagerTest, AFightWithoutItsMapGoesOn) {
     enterLevel(424242);
     awaitWave();

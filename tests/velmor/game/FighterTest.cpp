@@ -6,6 +6,7 @@
 #include "core/animation/AnimationManager.h"
 #include "support/BattlefieldTest.h"
 #include "velmor/events/ViewEvent.h"
+#include "velmor/game/card/Card.h"
 #include "velmor/game/combat/action/BaseAction.h"
 #include "velmor/library/CombatLibrary.h"
 #include "velmor/module/skill/SkillObj.h"
@@ -83,6 +84,19 @@ TEST_F(FighterTest, MissingArtIsLoadedAndATapAsksForTheDetail) {
     fighter->card().setTouch(false);
     tap(*fighter);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(FighterTest, AFlipMirrorsOnlyTheArtDrawnAfterIt) {
+    const auto record = makeFighter(3);
+    const auto drawn = stage->addChild(make<game::Card>(record, Size{135, 150}, Size{100, 130}));
+    drawn->filp();
+    Manager::combatLibrary().purge();
+    const auto waiting = stage->addChild(make<game::Card>(record, Size{135, 150}, Size{100, 130}));
+    waiting->filp();
+    runUntil([&] { return waiting->avatar() != nullptr; });
+    EXPECT_GT(drawn->avatar()->scaleX(), 0);
+    EXPECT_LT(waiting->avatar()->scaleX(), 0);
+    EXPECT_EQ(waiting->avatar()->bounds(), drawn->avatar()->bounds());
 }
 
 TEST_F(FighterTest, MovesReachTheirGoalAndTheWalkBackTheSeat) {

@@ -2,9 +2,11 @@
 
 #include "core/Manager.h"
 #include "core/animation/AnimationManager.h"
+#include "core/resource/GetResourcePath.h"
 #include "core/sound/SoundEvent.h"
 #include "support/BattlefieldTest.h"
 #include "velmor/game/EffectClip.h"
+#include "velmor/library/CombatLibrary.h"
 #include "velmor/module/skill/Skill.h"
 
 namespace velmor {
@@ -94,8 +96,10 @@ TEST_F(SkillViewTest, ProjectilesSpareNearTargetsAndFollowTheSpeed) {
     ASSERT_EQ(view->numChildren(), 1);
     EXPECT_EQ(view->childAt(0)->bounds().x, on(2).x());
     loop.advance(400);
+    // The rest of the way at three times the written pace, not six.
     Manager::animation().setSpeed(2);
-    EXPECT_NEAR(runToEnd(), 200, 20);
+    Manager::animation().setSpeed(3);
+    EXPECT_NEAR(runToEnd(), 133, 20);
 }
 
 TEST_F(SkillViewTest, AStraightEffectCrossesTheOtherSide) {
@@ -123,6 +127,17 @@ TEST_F(SkillViewTest, WhatIsNotLoadedIsFetchedAndHoldsNothingUp) {
     runToEnd();
     load({"assets/sound/skill_hit.mp3"});
     EXPECT_EQ(sounds, std::vector{skill->StruckSound});
+}
+
+TEST_F(SkillViewTest, AMissingSoundPlaysAtEachLoadThatEndsUntilALoadOfSoundsHasEnded) {
+    std::vector<std::string> sounds;
+    owner.listen(*stage, SoundEvent::PlaySfx, [&](const SfxRequest& asked) { sounds.push_back(asked.name); });
+    const std::string file = "assets/sound/skill_hit.mp3";
+    Manager::combatLibrary().addEnqueue("skillList", GetResourcePath::getFileList({file}));
+    view->playSound("skill_hit", file);
+    EXPECT_TRUE(sounds.empty());
+    load({"assets/sound/interface/walk.mp3"});
+    EXPECT_EQ(sounds, (std::vector<std::string>{"skill_hit", "skill_hit"}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     const Rows<TaskObj>& achievements = data.taskList[TaskData::kAchievements];
 };
 
-TEST_F(TaskTest, AChainOpensLinkByLinkWithTheLatestProgress) {
+TEST_F(TaskTest, AChainOpensLinkByLinkWithWhatTheLoginSaidOfEach) {
     const auto& announced = record(TASK_UPDATE_DATA);
     ASSERT_EQ(achievements.size(), 1u);
     EXPECT_EQ(achievements[0]->BaseId, 151);
@@ -36,13 +36,17 @@ TEST_F(TaskTest, AChainOpensLinkByLinkWithTheLatestProgress) {
     EXPECT_EQ(data.taskNewCount.get(), 1) << "the second link is not listed yet";
     EXPECT_TRUE(announced.empty());
 
-    apply({{"del", "151"}});
+    apply({{"del", "151"}, {"update", Value::map({{"153", 300}})}});
     EXPECT_EQ(data.taskDict.at(151)->State.get(), TaskObj::CLOSE);
     ASSERT_EQ(achievements.size(), 1u);
-    EXPECT_EQ(achievements[0]->State.get(), TaskObj::FINISH);
-    EXPECT_EQ(data.taskNewCount.get(), 1);
+    EXPECT_EQ(achievements[0]->Num.get(), 9);
+    EXPECT_EQ(achievements[0]->State.get(), TaskObj::ING);
+    EXPECT_EQ(data.taskNewCount.get(), 0);
 
-    apply({{"del", 777}, {"update", Value::map({{"152", 49}})}});
+    apply({{"update", Value::map({{"152", 50}})}});
+    EXPECT_EQ(data.taskNewCount.get(), 1);
+    apply({{"del", 152}});
+    EXPECT_EQ(achievements.at(0)->Num.get(), 9);
     EXPECT_EQ(data.taskNewCount.get(), 0);
 }
 
@@ -62,10 +66,13 @@ TEST_F(TaskTest, GoodsAddToTheAwardTextAndCurrenciesReplaceIt) {
     const auto name = [](int item) { return "【" + tr(allDefinitions().items->at(item)->Name) + "】"; };
 
     const auto mixed = awardOf("0,100,0,0,0,21103|1,10006|2|10011|3");
-    EXPECT_EQ(mixed->Award, "100 " + tr(7480) + name(10006) + "X2," + name(10011) + "X3");
+    EXPECT_EQ(mixed->Award, "100" + tr(7480) + name(10006) + "X2," + name(10011) + "X3");
     EXPECT_EQ(mixed->AwardObj.item->BaseId, 10011);
     EXPECT_EQ(awardOf("5,100,0,0,0,0,10006|2")->Award, "5" + tr(7483));
-    EXPECT_EQ(awardOf("0,0,30,0,0,21103|1,0")->AwardObj.card->BaseId, 21103);
+    // Nothing is put between an amount and its word: the sample pack's "Exp" has no blank of its own.
+    const auto experience = awardOf("0,0,30,0,0,21103|1,0");
+    EXPECT_EQ(experience->Award, "30Exp");
+    EXPECT_EQ(experience->AwardObj.card->BaseId, 21103);
     EXPECT_FALSE(awardOf("0,0,0,0,0,0,0")->AwardObj.hasDefinition());
 }
 

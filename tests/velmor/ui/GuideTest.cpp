@@ -99,13 +99,20 @@ TEST_F(GuideTest, ALevelsListLeavesItsPopupUsableAndIsPlayedAgainAfterIt) {
     EXPECT_EQ(shown, (std::vector{7, 7}));
 }
 
-TEST_F(GuideTest, AListWhoseLevelOpenedNoPopupIsNotPlayedAgainByALaterOne) {
+TEST_F(GuideTest, AListWhoseLevelOpenedNoPopupIsPlayedAgainWhenTheNextOneClosesAndOnlyThen) {
     open({.level = {{2, {step(7)}}}});
     role->Level = 2;
     stage->tap(kInHole);
+    EXPECT_FALSE(StaticObj::ISING);
     announce("UpgradeMediator", Lifecycle::create);
     announce("UpgradeMediator", Lifecycle::remove);
-    EXPECT_EQ(shown, std::vector{7});
+    EXPECT_EQ(shown, (std::vector{7, 7}));
+    EXPECT_TRUE(StaticObj::ISING);
+
+    stage->tap(kInHole);
+    announce("UpgradeMediator", Lifecycle::create);
+    announce("UpgradeMediator", Lifecycle::remove);
+    EXPECT_EQ(shown, (std::vector{7, 7}));
     EXPECT_FALSE(StaticObj::ISING);
 }
 

@@ -92,6 +92,7 @@ Value beginFight(const Role& role, const Value& level, const Helper& helper) {
             Value::map({{"friendCardId", party.back().id}, {"friendId", owner.id()}, {"friendName", owner["Name"]}}));
     }
     keepParty(fight, party);
+    for (const Fighter& fighter : party) fight.edit("joinedOn").set(fighter.id, fighter.seat);
     return fight;
 }
 
@@ -193,11 +194,12 @@ void keptFight::swapSeats(const Role& role, int first, int second) {
     keepParty(kept, party);
 }
 
-void keptFight::revive(Role role, const Value& levelId, const Value& cardId, int seat) {
+int keptFight::revive(Role role, const Value& levelId, const Value& cardId, int joinedOn) {
     Value& kept = role.state(kKeptSlot);
     Team party = partyOf(kept);
-    const auto fallen = std::ranges::find(party, seat, &Fighter::seat);
-    require(kept["level"] == levelId && fallen != party.end() && cardId == fallen->id && fallen->hp == 0,
+    const auto fallen = std::ranges::find(party, cardId.asText(), &Fighter::id);
+    require(kept["level"] == levelId && fallen != party.end() && kept["joinedOn"][cardId.asText()] == joinedOn &&
+                fallen->hp == 0,
             kTextNotAllowed);
 
     const Tables& tables = role.call().tables();
@@ -207,6 +209,7 @@ void keptFight::revive(Role role, const Value& levelId, const Value& cardId, int
              (price["Param1"].asNumber() * level + price["Param2"].asNumber() + price["Param3"].asNumber()) * level);
     fallen->hp = fallen->maxHp();
     keepParty(kept, party);
+    return fallen->seat;
 }
 
 }  // namespace devserver

@@ -53,8 +53,9 @@ namespace keptFight {
 std::string method(const Role& role);
 void abandon(const Role& role);
 void swapSeats(const Role& role, int first, int second);
-/// Takes the price, and refuses the call unless that fighter lies dead on that seat.
-void revive(Role role, const Value& levelId, const Value& cardId, int seat);
+/// Takes the price, and refuses the call unless that fighter lies dead and joined the fight on that seat. Gives the
+/// seat it lies on now, which swaps between waves may have changed.
+int revive(Role role, const Value& levelId, const Value& cardId, int joinedOn);
 
 }  // namespace keptFight
 

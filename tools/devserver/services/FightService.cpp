@@ -91,8 +91,7 @@ Value swapSeats(Call& call) {
 }
 
 Value revive(Call& call) {
-    keptFight::revive(Role(call), call.arg(0), call.arg(1), call.arg(2).asInt());
-    return Value::map({{"position", call.arg(2).asInt()}});
+    return Value::map({{"position", keptFight::revive(Role(call), call.arg(0), call.arg(1), call.arg(2).asInt())}});
 }
 
 void fieldNewTeam(Call& call) {

@@ -82,7 +82,7 @@ void GameProcessCommand::remindOfFullStamina(int stamina) {
 
 void RemoveAllDataCommand::execute() {
     const auto team = proxy<model::Formation>().formationObj()->CardList;
-    if (const auto role = playerRole(); role && role->IsCombating) putFightAway();
+    if (const auto role = playerRole(); role && role->IsCombating) abandonFight();
     CombatCallback::data.clear();
     // Their replies would take the account that has just left into the hall.
     for (const auto method : {Protocol_AMF::roleLogin, Protocol_AMF::roleCreate}) {

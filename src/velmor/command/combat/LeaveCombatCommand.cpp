@@ -38,10 +38,17 @@ void offerFriendship(int rid, const std::string& name) {
 
 void putFightAway() {
     Notifier::send(STOP_MUSIC, "combatMusic");
-    Notifier::send(STOP_MUSIC, "hallMusic");  // it still plays if the fight never opened
     Notifier::send(PLAY_MUSIC, {"hallMusic", Manager::uiLibrary().getSound("hallMusic")});
     Manager::combatLibrary().purge();
     Manager::uiLibrary().removeTextureAtlas("combat");
+}
+
+void abandonFight() {
+    Notifier::send(STOP_MUSIC, "hallMusic");  // it still plays if the fight never opened
+    putFightAway();
+    auto& combat = Notifier::proxy<model::Combat>();
+    combat.leaveCombat();
+    combat.removeFriendData();
 }
 
 void LeaveCombatCommand::execute() {

@@ -24,6 +24,9 @@ public:
     /// Null until the art is there.
     const Ref<Image>& avatar() const { return avatar_; }
 
+    /// Mirrors the art that is drawn from now on; art already shown stays as it is.
+    void filp() { isFlipped_ = true; }
+
     bool isTouch() const { return isTouch_; }
     void setTouch(bool isTouch) { isTouch_ = isTouch; }
 

@@ -42,6 +42,7 @@ void CombatManager::leaveCombat(int nextWave) {
     formation_->removeEnemyCards();
     pendingWave_.reset();
     walkTo(nextWave);
+    isScrolling_ = true;
     showHpLayers(false);
 }
 
@@ -87,7 +88,6 @@ void CombatManager::createEnemyCards(const model::SeatMap& seats) {
 }
 
 void CombatManager::walkTo(int stop) {
-    isScrolling_ = true;
     formation_->startMove();
     map_->startMove(stop);
 }

@@ -47,7 +47,7 @@ private:
     /// Never shown: the zoom tweens its scale, where a shake of the battlefield cannot cancel it.
     Ref<Sprite> lens_ = make<Sprite>();
     std::optional<model::SeatMap> pendingWave_;
-    bool isScrolling_ = false;
+    bool isScrolling_ = false;  // from a wave change to the stop; the first wave's scroll leaves it alone
 };
 
 }  // namespace velmor::game

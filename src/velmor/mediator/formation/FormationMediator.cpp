@@ -1,5 +1,6 @@
 #include "velmor/mediator/formation/FormationMediator.h"
 
+#include "velmor/events/FormationEvent.h"
 #include "velmor/events/NetEvent.h"
 
 namespace velmor {
@@ -16,6 +17,8 @@ void FormationMediator::onRegister() {
     listen(view(), View::SET_CAPTAIN, [](const std::string& cardId) {
         send(WEB_REQUEST, {.protocol = Protocol_AMF::setCaptainCard, .data = {cardId}, .isLoading = true});
     });
+    addEvent(FORMATION_ADJUST_CARD,
+             [this](const FormationMove& move) { view().adjustFormation(move.oldPosition, move.newPosition); });
 }
 
 }  // namespace velmor

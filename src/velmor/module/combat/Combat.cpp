@@ -19,11 +19,6 @@ void Combat::reset(RecordReader reader) {
     baseProperty_ = Value::map();
 }
 
-void Combat::removeAll() {
-    leaveCombat();
-    removeFriendData();
-}
-
 void Combat::setCombatData(CombatSetup setup) {
     setup_ = std::move(setup);
     mapObj_ = make<MapObj>(setup_.id, setup_.map_id);

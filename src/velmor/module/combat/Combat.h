@@ -16,8 +16,8 @@ public:
     static constexpr std::string_view NAME = "combat";
 
     void reset(RecordReader reader);
-    /// Breaks a fight off, so that what was held back for one role never reaches the next.
-    void removeAll() override;
+    /// Nothing: every fight starts with `setCombatData`, and a logout puts a running fight away itself.
+    void removeAll() override {}
 
     /// Begins a fight. Its set-up, map, awards and helping friend can still be read after `leaveCombat`.
     void setCombatData(CombatSetup setup);

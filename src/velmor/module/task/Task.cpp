@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/text/Langage.h"
 #include "platform/value/Text.h"
@@ -47,17 +46,12 @@ void appendGoods(TaskObj& quest, const std::vector<CountItem>& list) {
     }
 }
 
-/// A name in Latin letters is set off from its number; other scripts need no blank.
-std::string amountText(int amount, const std::string& name) {
-    const bool isLatin = !name.empty() && std::isalpha(static_cast<unsigned char>(name.front()));
-    return std::to_string(amount) + (isLatin ? " " : "") + name;
-}
-
 /// Goods are added to the wording so far, but each currency replaces it.
 void describeAward(TaskObj& quest, const Definitions& definitions) {
     const auto showCurrency = [&](int amount, int nameText, std::optional<int> thumbnail) {
         if (amount == 0) return;
-        quest.Award = amountText(amount, tr(nameText));
+        // As the texts have it: a language that sets its words apart puts the blank into the word's text.
+        quest.Award = std::to_string(amount) + tr(nameText);
         if (thumbnail) quest.AwardObj = {.item = lookUp(*definitions.items, *thumbnail)};
     };
     quest.Award.clear();
@@ -91,18 +85,21 @@ void Task::removeAll() {
     for (const auto& [id, quest] : data_->taskDict) quest->Num = 0;
     data_->taskList = {};
     countClaimable();
-    knownProgress_.clear();
+    loginProgress_.clear();
     player_ = nullptr;
 }
 
 void Task::initTask(const Value& quests, const Ref<RoleObj>& player) {
     player_ = player;
-    knownProgress_.clear();
+    loginProgress_.clear();
+    for (const auto& [number, list] : quests.entries()) {
+        for (const auto& [id, progress] : list.entries())
+            loginProgress_[parseInt(number)][parseInt(id)] = progress.asInt();
+    }
     for (const Value& list : quests.items()) {
         for (const auto& [id, progress] : list.entries()) {
             const Ref<TaskObj> quest = lookUp(data_->taskDict, parseInt(id));
             if (!quest) continue;
-            knownProgress_[quest->BaseId] = progress.asInt();
             const bool waits = quest->PrevQuest != 0 && list.has(std::to_string(quest->PrevQuest));
             if (!waits) addTaskObj(quest->BaseId, progress.asInt());
         }
@@ -129,19 +126,26 @@ void Task::removeTaskObj(int id) {
     if (!quest) return;
     quest->State = TaskObj::CLOSE;
     quest->Num = 0;
-    if (const auto list = listOf(*quest)) std::erase(data_->taskList[*list], quest);
+    const auto list = listOf(*quest);
+    if (list) std::erase(data_->taskList[*list], quest);
     countClaimable();
-    if (quest->NextQuest != 0) addTaskObj(quest->NextQuest, knownProgress_[quest->NextQuest]);
+    if (quest->NextQuest != 0) addTaskObj(quest->NextQuest, list ? loginProgressOf(*list, quest->NextQuest) : 0);
     send(TASK_UPDATE_DATA, data_);
 }
 
 Ref<TaskObj> Task::updateTaskObj(int id, int progress) {
     const Ref<TaskObj> quest = lookUp(data_->taskDict, id);
     if (!quest) return nullptr;
-    knownProgress_[id] = progress;
     setProgress(*quest, progress);
     countClaimable();
     return quest;
+}
+
+int Task::loginProgressOf(int list, int id) const {
+    const auto quests = loginProgress_.find(list);
+    if (quests == loginProgress_.end()) return 0;
+    const auto progress = quests->second.find(id);
+    return progress == quests->second.end() ? 0 : progress->second;
 }
 
 void Task::countClaimable() {

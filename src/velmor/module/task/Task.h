@@ -29,11 +29,14 @@ public:
 
 private:
     void countClaimable();
+    /// What the login said of that quest under that list number, or 0.
+    int loginProgressOf(int list, int id) const;
 
     Ref<TaskData> data_ = make<TaskData>();
     Definitions definitions_;
     Ref<RoleObj> player_;
-    std::map<int, int> knownProgress_;  // by quest id, for the links that open later
+    /// The login's quest data, by list number and quest id: the progress of the links that open later.
+    std::map<int, std::map<int, int>> loginProgress_;
 };
 
 }  // namespace velmor::model

@@ -8,6 +8,7 @@
 #include "velmor/module/buffSkill/BuffObj.h"
 #include "velmor/module/formation/FormationObj.h"
 #include "velmor/module/friend/FriendObj.h"
+#include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/formation/Sudoku.h"
 #include "velmor/ui/formation/TeamSums.h"
 #include "velmor/ui/widget/Captions.h"
@@ -32,12 +33,14 @@ class CombatFormationInfo : public AnchorBox {
 public:
     static constexpr EventType<> COMBAT{"combat"};
 
-    CombatFormationInfo(const model::FormationObj& team, const Ref<CardObj>& helper) : AnchorBox(290, 200) {
+    /// The sums are the team's Leadership and the role's combat power, as they are now; the helper counts in neither.
+    CombatFormationInfo(const model::FormationObj& team, const model::RoleObj& role, const Ref<CardObj>& helper)
+        : AnchorBox(290, 200) {
         addChild(getScale9Image("border_24", {71, 78, 4, 4}, width(), height()));
         const auto column = addChild(make<VBox>(20, kColumnWidth), kCentered);
         column->addChild(createSkillRow(captioned(kTextCaptainSkill), team.Captain));
         column->addChild(createSkillRow(tr(kTextHelperSkill), helper));
-        column->addChild(make<TeamSums>("g_font1045_l", 5))->show(std::to_string(team.Leadership.get()), team.Combat);
+        column->addChild(make<TeamSums>("g_font1045_l", 5))->show(std::to_string(team.Leadership.get()), role.Combat);
 
         EmbattlePopup::addCloseButton(*this);
         addChild(getButton(tr(kTextFight), "combat_btn", owned([this] { bubble(COMBAT); }), ButtonTheme::buttonB),
@@ -71,7 +74,7 @@ void BarrierFormation::addPanels(HBox& row) {
     const model::Lineup team(saved.begin(), saved.end());
     const auto helper = helperCard();
     grid_ = row.addChild(make<Sudoku>(args_.role, helper ? model::joinedBy(team, helper) : team, kPanelHeight));
-    row.addChild(make<CombatFormationInfo>(*args_.formation, helper));
+    row.addChild(make<CombatFormationInfo>(*args_.formation, *args_.role, helper));
 }
 
 Ref<CardObj> BarrierFormation::helperCard() const {

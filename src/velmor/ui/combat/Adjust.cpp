@@ -120,8 +120,10 @@ void Adjust::endDrag(game::CombatCard& fighter) {
 
 void Adjust::offerRevival(game::CombatCard& fighter) {
     const model::CardObj& card = *fighter.cardObj();
+    // The seat it joined the fight on, which a swap leaves in its record; the reply names the seat it stands on.
     const auto revive = [this, &fighter] {
-        fighter.bubble(RESURRECTION, {barrierId_, fighter.cardObj()->Id, cardViewList_->seatOf(fighter)});
+        const model::CardObj& fallen = *fighter.cardObj();
+        fighter.bubble(RESURRECTION, {barrierId_, fallen.Id, fallen.Position});
     };
     raiseAlert(*this, {.kind = AlertEvent::WHETHER,
                        .text = tr(kTextRevive, tr(card.ConfigObj->Name), card.ResurgenceGold),

@@ -63,15 +63,17 @@ void BigSkill::slideThrough(const Ref<Image>& picture, const Slide& slide, Callb
 
     const auto leave = [this, &picture = *picture, slide, hidden, onGone] {
         Tween out = Tween::to(picture, slide.secondsOut / speed_).delay(kRestSeconds / speed_);
-        tweens_.push_back(out.x(hidden).ease(Ease::BackIn).onComplete(onGone));
+        tweens_.push_back({out.x(hidden).ease(Ease::BackIn).onComplete(onGone), slide.secondsOut});
     };
     Tween in = Tween::to(*picture, slide.secondsIn / speed_);
-    tweens_.push_back(in.x(fromSide(slide.inset + picture->width() / 2)).ease(Ease::BackOut).onComplete(owned(leave)));
+    in.x(fromSide(slide.inset + picture->width() / 2)).ease(Ease::BackOut).onComplete(owned(leave));
+    tweens_.push_back({in, slide.secondsIn});
 }
 
 void BigSkill::setSpeed(int speed) {
     speed_ = speed;
-    for (Tween& tween : tweens_) tween.setDuration(tween.duration() / speed);
+    // From the written durations: speeds that follow each other do not compound.
+    for (auto& [tween, seconds] : tweens_) tween.setDuration(seconds / speed);
 }
 
 void BigSkill::onRemovedFromStage() {

@@ -47,7 +47,11 @@ private:
     Ref<model::SkillObj> skill_;
     Callback<> onFinish_;
     Ref<DisplayObject> backdrop_;
-    std::vector<Tween> tweens_;
+    struct Timed {
+        Tween tween;
+        double seconds;  ///< At speed 1.
+    };
+    std::vector<Timed> tweens_;
     int speed_ = 1;
 };
 

@@ -47,7 +47,7 @@ void Harm::start() {
 
 void Harm::showNextItem() {
     while (index_ < harms_.list.size() && harms_.list[index_].harm == 0) ++index_;
-    if (index_ == harms_.list.size()) return;
+    if (index_ == harms_.list.size()) return finish();
     const model::HarmItem& item = harms_.list[index_++];
 
     const auto box = getNumberBox(item);
@@ -60,6 +60,12 @@ void Harm::showNextItem() {
     const auto leave = [&box = *box, goOn] { floatAway(box, 0.5).onComplete(box.owned(goOn)); };
     Tween::to(*box, 0.5).scale(1).alpha(1).onComplete(box->owned(leave));
     if (item.fatal) dispatch(SCREEN_SHAKE);
+}
+
+/// The screen hears no more of a display that has shown everything.
+void Harm::finish() {
+    index_ = 0;
+    removeAllListeners();
 }
 
 void Harm::showMiss() {

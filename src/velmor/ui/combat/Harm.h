@@ -19,6 +19,7 @@ public:
 
 private:
     void showNextItem();
+    void finish();
     void showMiss();
     void placeOnFighter(const Ref<DisplayObject>& tip);
 

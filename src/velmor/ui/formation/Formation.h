@@ -29,6 +29,8 @@ public:
     Formation();
 
     void initData(const FormationArgs& args);
+    /// A swap that the server has made elsewhere. The grid holds the player's own choices, so it stays as it is.
+    void adjustFormation(int /*oldPosition*/, int /*newPosition*/) {}
     /// Hands in the positions, changed or not.
     void remove() override;
 

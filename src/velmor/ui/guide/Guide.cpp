@@ -38,12 +38,12 @@ void Guide::onRemovedFromStage() {
     AnchorBox::onRemovedFromStage();
 }
 
-/// The level-up popup, if there is one, has opened just before.
+/// The level-up popup, if there is one, has opened just before. The list plays again when the next level-up or
+/// rank-up popup closes, which is that one when it opened.
 void Guide::onLevel(int level) {
     const auto found = args_.guide.level.find(level);
     if (found == args_.guide.level.end()) return;
-    replayed_.clear();
-    if (popupLevel_ == level) replayed_ = found->second;
+    replayed_ = found->second;
     runner_->start(found->second);
 }
 
@@ -51,10 +51,8 @@ void Guide::onUpgradePopup(Lifecycle change) {
     if (change == Lifecycle::create) {
         // While a list runs, the popup is announced but does not open.
         if (model::StaticObj::ISING) return;
-        popupLevel_ = args_.roleObj->Level.get();
         runner_->setBlocking(false);
     } else {
-        popupLevel_.reset();
         runner_->setBlocking(true);
         if (!replayed_.empty()) runner_->start(std::exchange(replayed_, {}));
     }

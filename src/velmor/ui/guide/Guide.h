@@ -33,8 +33,7 @@ private:
 
     GuideArgs args_;
     std::optional<GuideStep> runner_;
-    std::optional<int> popupLevel_;          // the role's level when the level-up popup opened, while it is open
-    model::Rows<model::GuideObj> replayed_;  // played again when that popup closes
+    model::Rows<model::GuideObj> replayed_;  // the last Level list, played again when a level-up popup closes
     bool isShown_ = true;
     bool isAlertOpen_ = false;
 };

@@ -31,16 +31,17 @@ Tween slide(DisplayObject& page, double from, double to) {
 
 }  // namespace
 
-TowerLevel::TowerLevel(Ref<const TowerArgs> tower) : tower_(std::move(tower)) {
+TowerLevel::TowerLevel(Ref<const TowerArgs> tower)
+    : tower_(std::move(tower)),
+      lifeNum_(Config::getCoefConfig("Tower_LifeNum")->Param1),
+      buyLifeMoney_(Config::getCoefConfig("Tower_BuyReviveTimes")->Param1) {
     const TexturePtr picture = getTexture("tower");
     setSize(picture->width(), picture->height());
     addChild(getImage("tower_glow"), {.horizontalCenter = 0, .top = 0})->setTouchable(false);
     pages_ = addChild(make<GSpriteUI>());
 
     listen(*pages_, TowerPage::LEVEL_CHOSEN, &TowerLevel::chooseLevel);
-    listen(*pages_, TowerPage::DOOR_TOUCHED, [this] {
-        if (!isMoving_) bubble(NEXT_FLOOR, floor_ + 1);
-    });
+    listen(*pages_, TowerPage::DOOR_TOUCHED, [this] { bubble(NEXT_FLOOR, floor_ + 1); });
 }
 
 void TowerLevel::reset(int floor, int level) {
@@ -74,9 +75,8 @@ void TowerLevel::enterLevel(int level, const model::TowerObj& record) {
     if (role.IsBagFull) return raiseAlert(*this, {AlertEvent::CARDLIST_FULL});
 
     const auto fight = [this, id = record.BaseId] { bubble(Tower::COMBAT, id); };
-    if (role.dayObj->resurgenceCount < Config::getCoefConfig("Tower_LifeNum")->Param1) return fight();
-    const int buyLifeMoney = Config::getCoefConfig("Tower_BuyReviveTimes")->Param1;
-    raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = tr(kTextPayForLife, buyLifeMoney), .onYes = owned(fight)});
+    if (role.dayObj->resurgenceCount < lifeNum_) return fight();
+    raiseAlert(*this, {.kind = AlertEvent::WHETHER, .text = tr(kTextPayForLife, buyLifeMoney_), .onYes = owned(fight)});
 }
 
 void TowerLevel::nextLevel() {
@@ -92,13 +92,15 @@ void TowerLevel::moveLevel(Callback<> onArrival) {
     page_->walkTo(currLevel_ + 1, owned([this, onArrival = std::move(onArrival)] { arrive(onArrival); }));
 }
 
+/// The screen hears of the new level after the token has come to rest, or once the page has begun to turn.
 void TowerLevel::arrive(const Callback<>& onArrival) {
-    bubble(CHANGE_LEVEL, ++currLevel_);
-    if (page_->endsAt(currLevel_)) {
+    const int reached = ++currLevel_;
+    if (page_->endsAt(reached)) {
         scrollUp(onArrival);
     } else {
         comeToRest(onArrival);
     }
+    bubble(CHANGE_LEVEL, reached);
 }
 
 void TowerLevel::scrollUp(const Callback<>& onArrival) {

@@ -41,6 +41,8 @@ private:
     Ref<const TowerArgs> tower_;
     Ref<GSpriteUI> pages_;
     Ref<TowerPage> page_;
+    int lifeNum_;       ///< Fights a day before one costs a life.
+    int buyLifeMoney_;  ///< The price of a fight after them.
     int floor_ = 1;
     int currLevel_ = 0;
     bool isMoving_ = false;

@@ -68,7 +68,7 @@ void TowerPage::addLevelButton(int level) {
                                       owned([this, level] { bubble(LEVEL_CHOSEN, level); }));
     button->centerPivot();
     button->setPosition(spotOf(level) + kButtonOffset);
-    buttons_[level] = content_->addChild(button);
+    content_->addChild(button);
 }
 
 void TowerPage::addDoor(Point spot) {
@@ -78,16 +78,19 @@ void TowerPage::addDoor(Point spot) {
     door->setName("door");
     door->centerPivot();
     door->setPosition(spot + kDoorOffset);
-    onTouchEnd(*door, owned([this] { bubble(DOOR_TOUCHED); }));
+    // The door leads on once; a second touch would change the floor again.
+    onTouchEnd(*door, owned([this] {
+        if (!std::exchange(isDoorUsed_, true)) bubble(DOOR_TOUCHED);
+    }));
 }
 
 void TowerPage::walkTo(int level, Callback<> onArrival) {
-    const auto arrive = [this, level, onArrival = std::move(onArrival)] {
-        if (const auto passed = buttons_.find(level); passed != buttons_.end()) passed->second->setVisible(false);
-        onArrival();
-    };
+    content_->setChildIndex(*token_, content_->numChildren() - 1);
     Tween::cancelAll(*token_);
-    Tween::to(*token_, kMoveSeconds).position(spotOf(level) + kTokenOffset).ease(Ease::InOut).onComplete(owned(arrive));
+    Tween::to(*token_, kMoveSeconds)
+        .position(spotOf(level) + kTokenOffset)
+        .ease(Ease::InOut)
+        .onComplete(std::move(onArrival));
 }
 
 }  // namespace velmor::ui

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "component/GSpriteUI.h"
 
 namespace velmor::model {
@@ -17,7 +15,7 @@ public:
     static constexpr int kLevelsAPage = 2;
     static constexpr double kMoveSeconds = 0.5;
 
-    /// Both bubble; the first carries the level whose button was used.
+    /// Both bubble; the first carries the level whose button was used. The door is touched once.
     static constexpr EventType<int> LEVEL_CHOSEN{"levelChosen"};
     static constexpr EventType<> DOOR_TOUCHED{"doorTouched"};
 
@@ -25,7 +23,7 @@ public:
 
     /// Whether that level is the lowest of the next page.
     bool endsAt(int level) const { return level == firstLevel_ + kLevelsAPage; }
-    /// The level must lie on this page.
+    /// The token walks there in front of the rest. The level must lie on this page.
     void walkTo(int level, Callback<> onArrival);
     void setContentVisible(bool visible) { content_->setVisible(visible); }
 
@@ -38,7 +36,7 @@ private:
     int firstLevel_;  ///< That of the lowest spot.
     Ref<GSpriteUI> content_;
     Ref<DisplayObject> token_;
-    std::map<int, Ref<DisplayObject>> buttons_;  ///< By level.
+    bool isDoorUsed_ = false;
 };
 
 }  // namespace velmor::ui

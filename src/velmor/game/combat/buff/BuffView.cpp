@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kIconSize = 20;
 constexpr double kIconGap = 3;
-constexpr std::string_view kNoIcon = "0";
 
 bool holds(const model::BuffList& buffs, const model::BuffSkillObj& wanted) {
     return std::ranges::any_of(buffs, [&](const auto& buff) { return buff->BaseId == wanted.BaseId; });
@@ -34,11 +33,21 @@ BuffView::BuffView(CombatCard& fighter, Point iconCorner) : fighter_(fighter), i
 
 void BuffView::setBuffList(const model::BuffList& buffs) {
     drawIcons(buffs);
-    endEffectsNotIn(buffs);
+    if (buffs.empty()) {
+        removeAllBuffChild();
+        fighter_.setVisible(true);
+    } else {
+        endEffectsNotIn(buffs);
+    }
     startNewEffects(buffs);
     buffObjList_ = buffs;
-    if (buffs.empty()) fighter_.setVisible(true);
     fighter_.card().setVisible(std::ranges::none_of(buffs, hidesFace));
+}
+
+void BuffView::removeAllBuffChild() {
+    for (const auto& icon : std::exchange(icons_, {})) icon->removeFromParent(true);
+    for (const auto& player : std::exchange(players_, {})) player->removeClip();
+    buffObjList_.clear();
 }
 
 void BuffView::setSpeed(int speed) {
@@ -53,7 +62,7 @@ void BuffView::onDispose() {
 
 void BuffView::drawIcons(const model::BuffList& buffs) {
     for (const auto& icon : std::exchange(icons_, {})) icon->removeFromParent(true);
-    std::set<std::string_view> handled{kNoIcon};
+    std::set<std::string_view> handled;
     for (const auto& buff : buffs) {
         const std::string& name = buff->configObj->ClassName;
         if (!handled.insert(name).second) continue;

@@ -17,6 +17,8 @@ public:
 
     /// A buff that stays keeps its effect running.
     void setBuffList(const model::BuffList& buffs);
+    /// Takes every icon and effect off, and forgets the buffs.
+    void removeAllBuffChild();
 
     void update() override {}
     int speed() const override { return speed_; }

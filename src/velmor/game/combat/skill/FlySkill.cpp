@@ -16,7 +16,8 @@ constexpr double kShortFlightSeconds = 0.3;
 void FlySkill::setSpeed(int speed) {
     SkillBase::setSpeed(speed);
     retimeClips();
-    for (Tween& flight : flights_) flight.setDuration(flight.duration() / speed);
+    // From the written times, so that speeds which follow each other do not compound.
+    for (auto& [flight, seconds] : flights_) flight.setDuration(seconds / speed);
 }
 
 void FlySkill::build(const FighterViews& targets) {
@@ -41,12 +42,14 @@ void FlySkill::launchAt(Point target) {
         projectile.removeFromParent(true);
         finishIfAllArrived();
     });
-    flights_.push_back(Tween::to(projectile, seconds / speed()).position(target).ease(Ease::SineIn).onComplete(arrive));
+    Tween flight = Tween::to(projectile, seconds / speed());
+    flight.position(target).ease(Ease::SineIn).onComplete(arrive);
+    flights_.push_back({flight, seconds});
     playSound();
 }
 
 void FlySkill::finishIfAllArrived() {
-    if (std::ranges::none_of(flights_, &Tween::isActive)) finish();
+    if (std::ranges::none_of(flights_, [](const Flight& flight) { return flight.tween.isActive(); })) finish();
 }
 
 }  // namespace velmor::game

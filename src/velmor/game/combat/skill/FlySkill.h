@@ -18,7 +18,11 @@ private:
     void finishIfAllArrived();
 
     Point start_;
-    std::vector<Tween> flights_;
+    struct Flight {
+        Tween tween;
+        double seconds;  ///< At speed 1.
+    };
+    std::vector<Flight> flights_;
 };
 
 }  // namespace velmor::game

@@ -19,6 +19,8 @@ namespace {
 
 using model::SkillObj;
 
+constexpr char kSoundBatch[] = "sound";
+
 PhaseEffect actorEffect(const SkillObj& skill) {
     return {.name = skill.MyEffect,
             .files = skill.MyEffect_URL,
@@ -91,9 +93,18 @@ void SkillView::castSkll(const model::CombatCards& attackers, const model::Comba
 
 void SkillView::playSound(const std::string& name, const std::string& file) {
     if (name == kNoEffect) return;
-    const auto raise = [this, name] { bubble(SoundEvent::PlaySfx, {name, Manager::combatLibrary().getSound(name)}); };
-    if (Manager::combatLibrary().getSound(name)) return raise();
-    Manager::combatLibrary().addEnqueue("sound", {GetResourcePath::getFile(file)}, owned(raise));
+    CombatLibrary& library = Manager::combatLibrary();
+    const auto raise = [this, name] {
+        if (const auto sound = Manager::combatLibrary().getSound(name)) bubble(SoundEvent::PlaySfx, {name, sound});
+    };
+    if (library.getSound(name)) return raise();
+    library.addEnqueue(kSoundBatch, {GetResourcePath::getFile(file)});
+    // Any batch may bring it; once a batch of sounds is done, the wait is over, whether it came or not.
+    const auto heard = std::make_shared<Subscription>();
+    *heard = listen(library, CombatLibrary::COMPLETE, [raise, heard](const std::string& batch) {
+        raise();
+        if (batch == kSoundBatch) heard->cancel();
+    });
 }
 
 void SkillView::singSkill() {
