@@ -11,15 +11,15 @@
 #include "velmor/module/role/RoleObj.h"
 
 namespace velmor {
-namespace {
+namespace {}  // namespace
 
-RouteFiles interfaceFiles() {
-    return RouteFiles().plainAtlas(Config::UI_PATH, "combat").atlas(Config::UI_PATH, "skillName");
+RouteFiles combatInterfaceFiles() {
+    return RouteFiles().plainPictureAndAtlas(Config::UI_PATH, "combat").atlas(Config::UI_PATH, "skillName");
 }
 
 RouteFiles loadCombat(int mapId) {
     RouteFiles files;
-    files.atlas(Config::MAP_PATH, std::to_string(mapId));
+    files.pictureAndAtlas(Config::MAP_PATH, std::to_string(mapId));
     for (const char* sound : {"combatMusic.mp3", "pvpCardInto.mp3", "combatWin.mp3", "walk.mp3", "castSkill.mp3",
                               "bigSkill.mp3", "appearCard.mp3", "combatStart.mp3"}) {
         files.plainFile(Config::INTERFACE_SOUND_PATH, sound);
@@ -28,6 +28,8 @@ RouteFiles loadCombat(int mapId) {
         files.atlas(Config::SKILL_PATH, effect);
     return files;
 }
+
+namespace {
 
 /// Other replies may have brought gains while the request was on its way.
 void stopHoldingGainsBack(model::RoleObj& player) {
@@ -54,7 +56,7 @@ void askForFight(const Ref<FightRoad>& road) {
 
 void takeFightRoad(FightRoad road) {
     Notifier::send(NET_LOADING_SHOW_VIEW);
-    EnterLoader::load({.files = interfaceFiles(), .purgesQueue = false, .isLoading = false},
+    EnterLoader::load({.files = combatInterfaceFiles(), .purgesQueue = false, .isLoading = false},
                       [kept = make<FightRoad>(std::move(road))] { askForFight(kept); });
 }
 
