@@ -84,7 +84,7 @@ void Mall::buildAltar() {
     const auto add = [this](const Ref<MallObj>& entry) {
         entry->BuyObj = lookUp(*tables_.cards, entry->ObjId);
         if (!entry->BuyObj) return;
-        entry->Name = entry->BuyObj->Name;
+        entry->Name = parseInt(entry->BuyObj->Name);
         shelve(entry);
     };
     try {
