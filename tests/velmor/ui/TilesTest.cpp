@@ -29,6 +29,7 @@
 #include "velmor/ui/detailInfo/FriendDetailInfo.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardListAllItem.h"
+#include "velmor/ui/widget/CardQStar.h"
 #include "velmor/ui/widget/CardQualityStar.h"
 #include "velmor/ui/widget/EquipAvatarInfo.h"
 #include "velmor/ui/widget/EquipThumb.h"
@@ -261,6 +262,21 @@ TEST_F(TilesTest, ABareCardShowsItsDefinitionsHealth) {
     const auto bare = cards.createCardObj("0", kLeader);
     const std::string text = openDetail({.type = Detail::card, .cardObj = bare});
     EXPECT_NE(text.find("HP: " + std::to_string(bare->ConfigObj->MaxHP)), std::string::npos) << text;
+}
+
+TEST_F(TilesTest, TheStarBadgeSitsOnTheFacesBottomEdgeWithItsDigitCentred) {
+    const auto face = stage->addChild(make<CardAvatar>(cards.getCardConfigObj(kLeader)));
+    face->validate();
+    Ref<CardQStar> badge;
+    for (const auto& child : face->children()) {
+        if (auto star = std::dynamic_pointer_cast<CardQStar>(child)) badge = star;
+    }
+    ASSERT_TRUE(badge);
+    badge->validate();
+    const Rect onFace = badge->boundsIn(face.get());
+    EXPECT_EQ(onFace.bottom(), CardAvatar::kHeight);
+    EXPECT_EQ(onFace.center().x, CardAvatar::kWidth / 2);
+    EXPECT_EQ(badge->childAt(1)->boundsIn(badge.get()).center(), badge->childAt(0)->boundsIn(badge.get()).center());
 }
 
 TEST_F(TilesTest, AFaceMayLeaveWhileItsPictureLoads) {
