@@ -3,6 +3,7 @@
 #include "velmor/module/gift/Gift.h"
 #include "velmor/module/skill/SkillObj.h"
 #include "velmor/module/staticData/EveryDayAcListObj.h"
+#include "velmor/module/staticData/GuideObj.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/tower/Tower.h"
 #include "velmor/module/vip/VIP.h"
@@ -37,7 +38,7 @@ TEST_F(TableRowsTest, TheSampleTablesHoldTheRowsThatTheFeaturesLookFor) {
     EXPECT_TRUE(facade.proxy<Gift>().getGiftObj(1048));
 }
 
-TEST(TableRows, TextIdsOfSkillsAndDailyActivitiesStayText) {
+TEST(TableRows, TextIdsOfSkillsDailyActivitiesAndGuideStepsStayText) {
     std::string skill = "1,quake,quake_tip";
     for (int column = 4; column <= 41; ++column) skill += ",0";
     const auto skills = createObjectList<SkillObj>(skill);
