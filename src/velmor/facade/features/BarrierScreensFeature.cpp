@@ -27,13 +27,15 @@ void enterBarrier() {
     EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, "bg_1")}, [] {
         const auto& campaign = Notifier::proxy<model::Barrier>();
         createMediator(MediatorEvent::BarrierMediator,
-                       {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList()}, routeTo(EnterType::HALL));
+                       {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList(), playerRole()},
+                       routeTo(EnterType::HALL));
     });
 }
 
 void enterPlay(int levelId) {
     EnterLoader::load({.data = {levelId}}, HELP_LIST, [](const HelpList& helpers) {
-        createMediator(MediatorEvent::PlayMediator, {helpers.barrier_id, helpers.friendList});
+        createMediator(MediatorEvent::PlayMediator, {playerRole(), helpers.barrier_id, helpers.friendList,
+                                                     Notifier::proxy<model::Formation>().formationObj()});
     });
 }
 

@@ -14,7 +14,9 @@
 #include "velmor/mediator/everyDayAc/EverydayAcListMediator.h"
 #include "velmor/mediator/everyDayAc/WorldBossMediator.h"
 #include "velmor/module/activityList/ActivityList.h"
+#include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/barrier/Barrier.h"
+#include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/user/DayObj.h"
@@ -25,7 +27,8 @@ namespace {
 using model::EveryDayAcListObj;
 
 void enterEventList() {
-    createMediator(MediatorEvent::EverydayAcMediator, {Notifier::proxy<model::StaticData>().getEveryDayAcList()});
+    createMediator(MediatorEvent::EverydayAcMediator, {Notifier::proxy<model::StaticData>().getEveryDayAcList(),
+                                                       Notifier::proxy<model::GameTimer>().serverTime()});
 }
 
 /// Ids that name no level are left out.
@@ -63,7 +66,8 @@ void enterEvent(const Ref<EveryDayAcListObj>& event) {
 void enterActivities() {
     auto& activities = Notifier::proxy<model::ActivityList>();
     activities.initActivity();
-    createMediator(MediatorEvent::ActivityListMediator, {activities.getActivateActivityList()});
+    createMediator(MediatorEvent::ActivityListMediator, {playerRole(), activities.getActivateActivityList(),
+                                                         Notifier::proxy<model::Backpack>().getItemList()});
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "velmor/mediator/vip/VipMediator.h"
 #include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/pay/PayList.h"
+#include "velmor/module/role/RoleObj.h"
 #include "velmor/module/vip/VIP.h"
+#include "velmor/module/vip/VipObj.h"
 
 namespace velmor {
 namespace {
@@ -46,7 +48,10 @@ void enterAltar() {
 }
 
 void enterVip() {
-    createMediator(MediatorEvent::VipMediator, {playerRole(), Notifier::proxy<model::VIP>().getVipList()});
+    const auto& levels = Notifier::proxy<model::VIP>();
+    const Ref<model::VipObj> reached = playerRole()->vipObj;
+    createMediator(MediatorEvent::VipMediator,
+                   {playerRole(), levels.getVipObjByLevel((reached ? reached->BaseId : 0) + 1), levels.getVipList()});
 }
 
 void enterTopUp() {
