@@ -84,7 +84,7 @@ void Mall::buildAltar() {
     const auto add = [this](const Ref<MallObj>& entry) {
         entry->BuyObj = lookUp(*tables_.cards, entry->ObjId);
         if (!entry->BuyObj) return;
-        entry->Name = parseInt(entry->BuyObj->Name);
+        entry->Name = entry->BuyObj->Name;
         shelve(entry);
     };
     try {
@@ -121,7 +121,7 @@ void Mall::buildGoods() {
         if (!coef) continue;
         const auto entry = make<MallObj>();
         entry->BaseId = goods.key;
-        entry->Name = goods.nameText;
+        entry->Name = std::to_string(goods.nameText);
         entry->Tips = tr(goods.tipsText, coef->Param3);
         entry->BuyImage = goods.image;
         entry->CurrencyObj = lookUp(*tables_.items, ItemID::Money);
