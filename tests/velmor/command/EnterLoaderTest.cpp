@@ -56,7 +56,7 @@ protected:
     }
 
     void startRoute(std::string_view protocol = "tower.getTowerInfo") {
-        EnterLoader::load({.files = RouteFiles().plainFile("assets/sound/interface", "click.mp3"),
+        EnterLoader::load({.fileArr = RouteFiles().plainFile("assets/sound/interface", "click.mp3"),
                            .protocol = protocol,
                            .onNeverOpened = [this] { ++neverOpened; }},
                           [this] { ++opened; });

@@ -11,7 +11,6 @@
 #include "velmor/module/role/RoleObj.h"
 
 namespace velmor {
-namespace {}  // namespace
 
 RouteFiles combatInterfaceFiles() {
     return RouteFiles().plainPictureAndAtlas(Config::UI_PATH, "combat").atlas(Config::UI_PATH, "skillName");
@@ -40,7 +39,7 @@ void stopHoldingGainsBack(model::RoleObj& player) {
 }
 
 void askForFight(const Ref<FightRoad>& road) {
-    RouteLoad load{.files = loadCombat(road->mapId),
+    RouteLoad load{.fileArr = loadCombat(road->mapId),
                    .protocol = road->protocol,
                    .data = road->data,
                    .assets = &Manager::combatLibrary(),
@@ -56,7 +55,7 @@ void askForFight(const Ref<FightRoad>& road) {
 
 void takeFightRoad(FightRoad road) {
     Notifier::send(NET_LOADING_SHOW_VIEW);
-    EnterLoader::load({.files = combatInterfaceFiles(), .purgesQueue = false, .isLoading = false},
+    EnterLoader::load({.fileArr = combatInterfaceFiles(), .purgesQueue = false, .isLoading = false},
                       [kept = make<FightRoad>(std::move(road))] { askForFight(kept); });
 }
 

@@ -25,7 +25,7 @@ EnterLoader::EnterLoader(RouteLoad load, Callback<const Reply&> open)
     : load_(std::move(load)),
       open_(std::move(open)),
       role_(playerRole()),
-      isFileLoaded_(load_.files.paths().empty()),
+      isFileLoaded_(load_.fileArr.paths().empty()),
       isServerLoaded_(load_.protocol.empty()) {}
 
 void EnterLoader::start(RouteLoad load, Callback<const Reply&> open) {
@@ -47,7 +47,7 @@ void EnterLoader::loadFiles() {
     listen(library, ILibrary::QUEUE_PURGED, [self = shared_from_this()] {
         if (!self->isFileLoaded_) self->giveUp(false);
     });
-    library.enqueue(load_.files.paths());
+    library.enqueue(load_.fileArr.paths());
     library.loadQueue(owned([self = shared_from_this()](double progress) {
         self->isFileLoaded_ = progress >= 1;
         self->openWhenReady();

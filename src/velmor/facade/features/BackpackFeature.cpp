@@ -32,7 +32,7 @@ model::Rows<model::GiftObj> eggPrizes() {
 }
 
 void enterEgg() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, ui::EggAnimation::kAtlas)}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, ui::EggAnimation::kAtlas)}, [] {
         const auto hammers = Notifier::proxy<model::Backpack>().getItemObj(model::ItemID::LuckHammer);
         createMediator(MediatorEvent::EggMediator, {playerRole(), eggPrizes(), hammers});
     });

@@ -24,7 +24,7 @@ RouteFiles formationFiles() {
 }
 
 void enterBarrier() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, "bg_1")}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::BG_PATH, "bg_1")}, [] {
         const auto& campaign = Notifier::proxy<model::Barrier>();
         createMediator(MediatorEvent::BarrierMediator,
                        {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList(), playerRole()},
@@ -40,7 +40,7 @@ void enterPlay(int levelId) {
 }
 
 void enterBarrierFormation(const route::BarrierFormation& choice) {
-    EnterLoader::load({.files = formationFiles()}, [choice] {
+    EnterLoader::load({.fileArr = formationFiles()}, [choice] {
         createMediator(MediatorEvent::BarrierFormationMediator,
                        {.formation = Notifier::proxy<model::Formation>().formationObj(),
                         .role = playerRole(),
@@ -50,7 +50,7 @@ void enterBarrierFormation(const route::BarrierFormation& choice) {
 }
 
 void enterFormation() {
-    EnterLoader::load({.files = formationFiles()}, [] {
+    EnterLoader::load({.fileArr = formationFiles()}, [] {
         createMediator(MediatorEvent::FormationMediator,
                        {.formation = Notifier::proxy<model::Formation>().formationObj(),
                         .role = playerRole(),

@@ -31,7 +31,7 @@ void enterWeekActivity() {
 }
 
 void enterDayCheck() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "dayCheck")}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "dayCheck")}, [] {
         createMediator(MediatorEvent::DayCheckMediator, {playerRole(), Notifier::proxy<model::VIP>().getVipList(),
                                                          Notifier::proxy<model::StaticData>().getRankHonourDict()});
     });

@@ -41,7 +41,7 @@ model::Rows<model::LevelObj> ladderOf(const EveryDayAcListObj& event) {
 }
 
 void enterInvasion(const Ref<EveryDayAcListObj>& event) {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "bossInvade")}, [event] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "bossInvade")}, [event] {
         removeMediator(MediatorEvent::EverydayAcMediator);
         createMediator(MediatorEvent::ActivityBossInvadeMediator,
                        {ladderOf(*event), playerRole()->dayObj->bossinvade.get(), event}, routeTo(EnterType::HALL));
@@ -53,7 +53,7 @@ void enterWorldBoss(const Ref<EveryDayAcListObj>& event) {
         removeMediator(MediatorEvent::EverydayAcMediator);
         createMediator(MediatorEvent::ActivityWorldBossMediator, {event, boss}, routeTo(EnterType::HALL));
     };
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "worldBoss"), .data = {ui::WorldBoss::kBossId}},
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "worldBoss"), .data = {ui::WorldBoss::kBossId}},
                       WORLD_BOSS_INFO, open);
 }
 

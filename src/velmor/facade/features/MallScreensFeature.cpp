@@ -25,7 +25,7 @@ bool isMallClosed() {
 
 void enterMall(int targetItem) {
     EnterLoader::load(
-        {.files = RouteFiles().atlas(Config::BG_PATH, "bg_5").plainAtlas(Config::UI_PATH, "mall")}, [targetItem] {
+        {.fileArr = RouteFiles().atlas(Config::BG_PATH, "bg_5").plainAtlas(Config::UI_PATH, "mall")}, [targetItem] {
             const auto& lists = Notifier::proxy<model::Mall>().mallDiamondList();
             createMediator(MediatorEvent::MallMediator, {playerRole(), lists, targetItem}, routeTo(EnterType::HALL));
         });
@@ -44,7 +44,7 @@ void openAltar() {
 }
 
 void enterAltar() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "altar")}, openAltar);
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "altar")}, openAltar);
 }
 
 void enterVip() {
