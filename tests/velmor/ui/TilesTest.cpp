@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "component/GImageLoader.h"
 #include "component/layout/HBox.h"
 #include "core/Manager.h"
 #include "core/resource/FileDirectory.h"
@@ -11,6 +12,7 @@
 #include "core/text/Langage.h"
 #include "platform/controls/PopUpManager.h"
 #include "support/KitTest.h"
+#include "velmor/GameConfig.h"
 #include "velmor/GameLayer.h"
 #include "velmor/command/VelmorCommand.h"
 #include "velmor/command/net/ReplyTable.h"
@@ -277,6 +279,18 @@ TEST_F(TilesTest, TheStarBadgeSitsOnTheFacesBottomEdgeWithItsDigitCentred) {
     EXPECT_EQ(onFace.bottom(), CardAvatar::kHeight);
     EXPECT_EQ(onFace.center().x, CardAvatar::kWidth / 2);
     EXPECT_EQ(badge->childAt(1)->boundsIn(badge.get()).center(), badge->childAt(0)->boundsIn(badge.get()).center());
+}
+
+TEST_F(TilesTest, AGiantsPictureIsShrunkToTheArtOfACardCentredOnTheFace) {
+    constexpr int kGiant = 31008;  // its picture is 520 by 560
+    const auto face = stage->addChild(make<CardAvatar>(cards.getCardConfigObj(kGiant)));
+    const auto& portrait = dynamic_cast<const GImageLoader&>(*face->childByName("portrait"));
+    for (int frame = 0; frame < 60 && !portrait.texture(); ++frame) loop.step();
+    ASSERT_TRUE(portrait.texture());
+    face->validate();
+    EXPECT_EQ(portrait.boundsIn(face.get()),
+              (Rect{(CardAvatar::kWidth - GameConfig::B_CARD_W) / 2, (CardAvatar::kHeight - GameConfig::B_CARD_H) / 2,
+                    GameConfig::B_CARD_W, GameConfig::B_CARD_H}));
 }
 
 TEST_F(TilesTest, AFaceMayLeaveWhileItsPictureLoads) {
