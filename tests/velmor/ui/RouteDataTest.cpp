@@ -13,12 +13,16 @@
 #include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/formation/Formation.h"
 #include "velmor/module/gameTime/GameTimer.h"
+#include "velmor/module/share/ShareList.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/vip/VIP.h"
 #include "velmor/module/vip/VipObj.h"
 #include "velmor/ui/activity/ActiviyList.h"
+#include "velmor/ui/backpack/Backpack.h"
 #include "velmor/ui/barrier/Barrier.h"
+#include "velmor/ui/combat/CombatResult.h"
 #include "velmor/ui/dayCheck/DayCheck.h"
+#include "velmor/ui/egg/Egg.h"
 #include "velmor/ui/everyDayAc/EveryDayAcList.h"
 #include "velmor/ui/play/Play.h"
 #include "velmor/ui/timingAward/TimingAward.h"
@@ -106,6 +110,19 @@ TEST_F(RouteDataTest, TheDailyPopupsHandOverThePlayerAndTheTablesTheyName) {
     EXPECT_EQ(activities.role, role);
     EXPECT_EQ(activities.items, facade.proxy<model::Backpack>().getItemList());
     EXPECT_FALSE(activities.items.empty());
+}
+
+TEST_F(RouteDataTest, TheBackpackAndTheLuckyEggAreHandedThePlayer) {
+    EXPECT_EQ(open(MediatorEvent::BackpackMediator, EnterType::BACKPACK).role, role);
+    const ui::EggArgs& egg = open(MediatorEvent::EggMediator, EnterType::ACTIVITY_EGG);
+    EXPECT_EQ(egg.role, role);
+    EXPECT_FALSE(egg.prizes.empty());
+}
+
+TEST_F(RouteDataTest, AFightsResultIsHandedTheWaysToShareIt) {
+    const ui::CombatResultArgs& result =
+        open(MediatorEvent::CombatResultMediator, EnterType::COMBAT_RESULT, make<route::CombatResult>());
+    EXPECT_EQ(result.shares, facade.proxy<model::ShareList>().getShareObjList());
 }
 
 TEST_F(RouteDataTest, TheVipPopupIsHandedTheLevelAboveThePlayers) {
