@@ -55,21 +55,22 @@ constexpr int kTextHonour = 7504;
 constexpr std::size_t kMostFodder = 6;
 constexpr bool kBlockedSilently = true;
 
-bool block(AlertKind kind, std::string text, int itemId = 0) {
+/// Shows the alert of that kind and answers that the action is blocked.
+bool sendEvent(AlertKind kind, std::string text, int itemId = 0) {
     showAlert({kind, std::move(text), itemId});
     return true;
 }
 
 template <class... Args>
 bool toast(int textId, const Args&... args) {
-    return block(AlertEvent::OPERATING_TIPS, tr(textId, args...));
+    return sendEvent(AlertEvent::OPERATING_TIPS, tr(textId, args...));
 }
 
 /// Blocks when the stack is short, with an alert of that kind that leads to the item.
 bool items(const Ref<ItemObj>& stack, int needed, AlertKind kind) {
     if (!stack) return kBlockedSilently;
     const ConfigItemObj& item = *stack->ConfigObj;
-    return stack->Num < needed && block(kind, tr(kTextNotEnoughOf, tr(item.Name)), item.BaseId);
+    return stack->Num < needed && sendEvent(kind, tr(kTextNotEnoughOf, tr(item.Name)), item.BaseId);
 }
 
 bool wearsEquipment(const Ref<CardObj>& card) {
@@ -92,7 +93,7 @@ bool evolutionItems(const CardObj& card) {
     for (const auto& [stack, needed] : card.EvoNeedItemList) {
         if (!stack) return kBlockedSilently;
         if (stack->Num < needed) {
-            return block(AlertEvent::GO_PVE, tr(kTextEvolutionItemNeeded, tr(stack->ConfigObj->Name)));
+            return sendEvent(AlertEvent::GO_PVE, tr(kTextEvolutionItemNeeded, tr(stack->ConfigObj->Name)));
         }
     }
     return false;
@@ -101,27 +102,27 @@ bool evolutionItems(const CardObj& card) {
 }  // namespace
 
 bool money(double held, double price) {
-    return held < price && block(AlertEvent::GO_TOPUP, tr(kTextDiamondsNeeded, price));
+    return held < price && sendEvent(AlertEvent::GO_TOPUP, tr(kTextDiamondsNeeded, price));
 }
 
 bool level(int level, int needed) {
-    return level < needed && block(AlertEvent::GO_PVE, tr(kTextLevelNeeded, needed), ItemID::Exp);
+    return level < needed && sendEvent(AlertEvent::GO_PVE, tr(kTextLevelNeeded, needed), ItemID::Exp);
 }
 
 bool gold(double held, double price) {
-    return held < price && block(AlertEvent::GO_MALL, tr(kTextNotEnoughOf, tr(kTextGold)));
+    return held < price && sendEvent(AlertEvent::GO_MALL, tr(kTextNotEnoughOf, tr(kTextGold)));
 }
 
 bool stamina(double held, double cost) {
-    return held < cost && block(AlertEvent::GO_MALL, tr(kTextNoStamina));
+    return held < cost && sendEvent(AlertEvent::GO_MALL, tr(kTextNoStamina));
 }
 
 bool honour(double held, double needed) {
-    return held < needed && block(AlertEvent::GO_PVP_MALL, tr(kTextNotEnoughOf, tr(kTextHonour)), ItemID::Honour);
+    return held < needed && sendEvent(AlertEvent::GO_PVP_MALL, tr(kTextNotEnoughOf, tr(kTextHonour)), ItemID::Honour);
 }
 
 bool rank(int rank, int needed, int neededNameText) {
-    return rank < needed && block(AlertEvent::GO_PVP_MALL, tr(kTextRankNeeded, tr(neededNameText)), ItemID::Honour);
+    return rank < needed && sendEvent(AlertEvent::GO_PVP_MALL, tr(kTextRankNeeded, tr(neededNameText)), ItemID::Honour);
 }
 
 bool equip(const Ref<CardObj>& card) {
@@ -157,7 +158,7 @@ bool evolution(const RoleObj& player, const Ref<CardObj>& card, const Cards& fod
     if (gold(player.Gold->Num, card->ConfigObj->EvolveNeedGold)) return true;
     if (!card->IsNeedLuckEvo) return evolutionItems(*card);
     return std::ranges::any_of(fodder, wearsEquipment) &&
-           block(AlertEvent::WARNING_TIPS, tr(kTextEvolutionFodderEquipped));
+           sendEvent(AlertEvent::WARNING_TIPS, tr(kTextEvolutionFodderEquipped));
 }
 
 bool soul(std::string_view path, const Ref<CardObj>& card, const RoleObj& player, int neededRankText) {
@@ -244,7 +245,7 @@ bool getStamina(const RoleObj& player) {
 }
 
 bool agreeRequest(const RoleObj& player, int friendCount) {
-    return friendCount >= player.FriendSize && block(AlertEvent::GO_MALL, tr(kTextFriendListFull));
+    return friendCount >= player.FriendSize && sendEvent(AlertEvent::GO_MALL, tr(kTextFriendListFull));
 }
 
 bool worldBossInspire(const RoleObj& player, std::string_view currency) {

@@ -115,6 +115,13 @@ TEST_F(ComponentTest, AGridGrowsByRows) {
     EXPECT_EQ(grid->bounds(), (Rect{0, 0, 1018, 185}));
     EXPECT_EQ(grid->childs()[3]->boundsIn(grid.get()), (Rect{768, 0, 250, 90}));
     EXPECT_EQ(grid->childs()[4]->boundsIn(grid.get()), (Rect{0, 95, 250, 90}));
+
+    // Without item sizes the grid fits what it holds, rather than shrinking to its gaps and cutting its items off.
+    const auto fitted = stage->addChild(make<MBox>(3, 10, 5));
+    for (int i = 0; i < 4; ++i) fitted->addChild(make<GSpriteUI>(100, 40));
+    loop.step();
+    EXPECT_EQ(fitted->bounds(), (Rect{0, 0, 320, 85}));
+    EXPECT_EQ(fitted->childs()[3]->boundsIn(fitted.get()), (Rect{0, 45, 100, 40}));
 }
 
 TEST_F(ComponentTest, ABoxThatClosesItselfInAHandlerIsFreedWithAllItHeld) {

@@ -1,7 +1,14 @@
 #include "velmor/command/enter/EnterLoader.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/resource/GetResourcePath.h"
 #include "platform/mvc/Command.h"
+#include "support/GameTest.h"
 #include "support/PlayerTest.h"
+#include "velmor/command/combat/FightRoad.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/NotificationEvent.h"
 #include "velmor/module/user/User.h"
@@ -10,16 +17,28 @@ namespace velmor {
 namespace {
 
 /// Takes the place of the request command, so that a test ends the request itself.
+/// What the loader sent, in order.
+std::vector<std::string> sent;
+
 struct HoldRequestCommand : Command {
     static inline WebRequest held;
 
-    void execute(const WebRequest& request) { held = request; }
+    void execute(const WebRequest& request) {
+        held = request;
+        sent.push_back("request");
+    }
 };
 
 struct BusyCounter : Mediator {
     BusyCounter() : Mediator("BusyCounter") {
-        addEvent(NET_LOADING_SHOW_VIEW, [this] { ++count; });
-        addEvent(NET_LOADING_REMOVE_VIEW, [this] { --count; });
+        addEvent(NET_LOADING_SHOW_VIEW, [this] {
+            ++count;
+            sent.push_back("show");
+        });
+        addEvent(NET_LOADING_REMOVE_VIEW, [this] {
+            --count;
+            sent.push_back("remove");
+        });
     }
 
     int count = 0;
@@ -31,10 +50,13 @@ protected:
         facade.registerCommand<HoldRequestCommand>(WEB_REQUEST);
         facade.registerMediator(busy);
     }
-    ~EnterLoaderTest() override { HoldRequestCommand::held = {}; }
+    ~EnterLoaderTest() override {
+        HoldRequestCommand::held = {};
+        sent.clear();
+    }
 
     void startRoute(std::string_view protocol = "tower.getTowerInfo") {
-        EnterLoader::load({.files = RouteFiles().plainFile("assets/sound/interface", "click.mp3"),
+        EnterLoader::load({.fileArr = RouteFiles().plainFile("assets/sound/interface", "click.mp3"),
                            .protocol = protocol,
                            .onNeverOpened = [this] { ++neverOpened; }},
                           [this] { ++opened; });
@@ -67,9 +89,34 @@ TEST_F(EnterLoaderTest, OpensOnceWhenFilesAndReplyAreInWhicheverComesFirst) {
     EXPECT_EQ(neverOpened, 0);
 }
 
+TEST_F(EnterLoaderTest, TheBusyPopupShowsOnceTheRequestIsSent) {
+    startRoute();
+    EXPECT_THAT(sent, testing::ElementsAre("request", "show"));
+}
+
+TEST_F(EnterLoaderTest, AFightQueuesEachPairAsItsListNamesIt) {
+    const std::filesystem::path shipped = GetResourcePath::shipped("assets");
+    std::filesystem::create_directories(shipped.parent_path());
+    std::filesystem::create_directory_symlink(sampleAssetsFolder(), shipped);
+    const auto namesOf = [](const RouteFiles& files) {
+        std::vector<std::string> names;
+        for (const std::string& path : files.paths()) names.push_back(path.substr(path.rfind('/') + 1));
+        return names;
+    };
+    EXPECT_THAT(namesOf(combatInterfaceFiles()),
+                testing::ElementsAre("combat.atf", "combat.xml", "skillName.xml", "skillName.atf"));
+    const std::vector<std::string> combat = namesOf(loadCombat(1025));
+    ASSERT_EQ(combat.size(), 16u);
+    EXPECT_THAT(std::vector(combat.begin(), combat.begin() + 3),
+                testing::ElementsAre("1025.atf", "1025.xml", "combatMusic.mp3"));
+    EXPECT_THAT(std::vector(combat.end() - 2, combat.end()),
+                testing::ElementsAre("Skill_10001_sj.xml", "Skill_10001_sj.atf"));
+}
+
+// A blocked request is counted down as it is sent, before the loader counts up; a refused one later, with its reply.
 TEST_F(EnterLoaderTest, CountsDownOnlyWhatTheRequestHasNot) {
     const std::pair<NoReply, int> cases[] = {
-        {NoReply::dropped, 0}, {NoReply::failed, 0}, {NoReply::refused, 1}, {NoReply::blocked, 1}};
+        {NoReply::dropped, 0}, {NoReply::failed, 0}, {NoReply::refused, 1}, {NoReply::blocked, 0}};
     for (const auto& [why, left] : cases) {
         busy->count = 0;
         startRoute();
@@ -79,6 +126,12 @@ TEST_F(EnterLoaderTest, CountsDownOnlyWhatTheRequestHasNot) {
     }
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(neverOpened, 4);
+}
+
+TEST_F(EnterLoaderTest, ABlockedFightLeavesTheCountDownToThePreCheck) {
+    EnterLoader::load({.protocol = "pk.abattoirPk", .isLoading = false}, [this] { ++opened; });
+    HoldRequestCommand::held.onNoReply(NoReply::blocked);
+    EXPECT_THAT(sent, testing::ElementsAre("request"));
 }
 
 TEST_F(EnterLoaderTest, AFightWhoseReplyIsEmptyOrCannotBeOpenedReleasesTheBusyPopup) {

@@ -12,6 +12,7 @@
 #include "velmor/events/EnterType.h"
 #include "velmor/module/staticData/CoefObj.h"
 #include "velmor/module/user/DayObj.h"
+#include "velmor/module/user/User.h"
 
 namespace velmor {
 namespace {
@@ -173,6 +174,10 @@ TEST_F(PreCheckTest, TheRolesLimits) {
     EXPECT_EQ(ask("role.upRank"), "sent");
     player->Honour->Num -= 1;
     EXPECT_NE(ask("role.upRank"), "sent");
+
+    // After the logout there is no role to check against, and nothing goes out.
+    facade.proxy<model::User>().removeAll();
+    EXPECT_EQ(ask("role.upRank"), "silent");
 }
 
 using CardRepliesTest = PreCheckTest;

@@ -45,6 +45,13 @@ TEST_F(PvpRepliesTest, ArenaShowsTheSixBestPlacedAndNoAwardBeyondTheTable) {
     EXPECT_EQ(ids, (std::vector{101, 102, 103, 104, 105, 106}));
     EXPECT_EQ(state.awardGold, 0);
     EXPECT_EQ(player.Ranking, 10001);
+
+    // The fights' record goes on to the screen as it came.
+    const Value record = Value::list({Value::map({{"Rid", 104}, {"Win", 1}})});
+    const auto withRecord =
+        reshaped(ARENA_INFO,
+                 {{"challengeInfo", Value::map({{"Ranking", 5}})}, {"challengeRecord", record}, {"challengeList", {}}});
+    EXPECT_EQ(withRecord.challengeRecord, record);
 }
 
 TEST_F(PvpRepliesTest, ArenaCooldownIsWhatIsLeftUnlessWaived) {

@@ -90,6 +90,11 @@ TEST_F(BarrierTest, EveryBossOfTheThirdWaveAddsItsDrops) {
     EXPECT_THROW(campaign.reset("", allDefinitions()), DataFault);
 }
 
+TEST_F(BarrierTest, ACampaignLevelCountsAnEmptyGroupAsAWave) {
+    campaign.reset("5,0,1,2,1,0,1,5,0,1,31002,,0,0,0,0,a,b,1", allDefinitions());
+    EXPECT_EQ(campaign.getLevelObj(5)->waveCount(), 2);
+}
+
 using TowerTest = PlayerTest;
 
 TEST_F(TowerTest, AnIdNamesItsOwnLevelAndTheFloorOfTheNext) {

@@ -26,23 +26,25 @@ TEST(CardDefinition, QualityGivesGradeAndStars) {
     }
 }
 
+// Names are told apart as texts: two that are not numbers are two entries.
 TEST_F(CardTest, TheHandbookListsANameOnceEvenWhenItQualifiesTwice) {
-    const auto row = [](int id, int name, const std::string& typeAndFlags, int quality, int style) {
-        std::string text = std::to_string(id) + ",art," + std::to_string(name) + ",0," + typeAndFlags + ",1,1,1," +
-                           std::to_string(quality);
+    const auto row = [](int id, const std::string& name, const std::string& typeAndFlags, int quality, int style) {
+        std::string text =
+            std::to_string(id) + ",art," + name + ",0," + typeAndFlags + ",1,1,1," + std::to_string(quality);
         for (int column = 11; column <= 54; ++column) text += "," + std::to_string(column == 42 ? style : 0);
         return text;
     };
-    const std::string table = row(1, 100, "0,1", 10, 0) + "\r\n" + row(2, 100, "0,1", 15, 12) + "\r\n" +
-                              row(3, 100, "1,2", 10, 0) + "\r\n" + row(4, 200, "1,2", 10, 12) + "\r\n" +
-                              row(5, 300, "1,3", 5, 3) + "\r\n" + row(6, 400, "1,3", 5, 4);
+    const std::string table = row(1, "100", "0,1", 10, 0) + "\r\n" + row(2, "100", "0,1", 15, 12) + "\r\n" +
+                              row(3, "100", "1,2", 10, 0) + "\r\n" + row(4, "200", "1,2", 10, 12) + "\r\n" +
+                              row(5, "300", "1,3", 5, 3) + "\r\n" + row(6, "400", "1,3", 5, 4) + "\r\n" +
+                              row(7, "kael", "1,2", 10, 0) + "\r\n" + row(8, "mira", "1,2", 10, 0);
     definitions.reset(table, {});
 
     const auto withId = [](int id) { return testing::Pointee(testing::Field(&ConfigCardObj::BaseId, id)); };
     const CardHandBook& book = definitions.getCardHandBookList();
-    EXPECT_THAT(book.all, ElementsAre(withId(2), withId(4), withId(6)));
+    EXPECT_THAT(book.all, ElementsAre(withId(2), withId(4), withId(6), withId(7), withId(8)));
     EXPECT_THAT(book.roles, ElementsAre(withId(2), withId(4), withId(6)));
-    EXPECT_THAT(book.heroes, ElementsAre(withId(4)));
+    EXPECT_THAT(book.heroes, ElementsAre(withId(4), withId(7), withId(8)));
 }
 
 TEST_F(CardTest, ExperienceGivesLevelStatsAndPower) {

@@ -5,7 +5,9 @@
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/MallEvent.h"
 #include "velmor/events/NetEvent.h"
+#include "velmor/module/card/ConfigCardObj.h"
 #include "velmor/module/item/Item.h"
+#include "velmor/module/mall/MallObj.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/vip/VIP.h"
 
@@ -82,6 +84,14 @@ TEST_F(MallTest, EveryTabIsStockedAndWhatPacksHoldIsMarked) {
     ASSERT_EQ(lists.goods.size(), 6u);
     EXPECT_EQ(lists.goods[0]->Tips, "+60 stamina");
     EXPECT_TRUE(lists.packs.at(0)->isBuy && lists.packs[0]->itemList.at(0).item->IsBuy);
+}
+
+TEST_F(MallTest, ACardOnSaleKeepsItsNameAsItStands) {
+    logIn();
+    const Ref<ConfigCardObj> card = mall.mallBadgeList().at(0).at(0)->BuyObj;
+    card->Name = "kael";
+    mall.setPlayerRoleObj(facade.proxy<User>().playerRoleObj());
+    EXPECT_EQ(mall.mallBadgeList().at(0).at(0)->Name, "kael");
 }
 
 TEST_F(MallTest, PricesFollowTodaysPurchases) {

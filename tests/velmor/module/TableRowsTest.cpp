@@ -1,7 +1,9 @@
 #include "support/PlayerTest.h"
 #include "velmor/module/barrier/Barrier.h"
 #include "velmor/module/gift/Gift.h"
+#include "velmor/module/skill/SkillObj.h"
 #include "velmor/module/staticData/EveryDayAcListObj.h"
+#include "velmor/module/staticData/GuideObj.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/tower/Tower.h"
 #include "velmor/module/vip/VIP.h"
@@ -34,6 +36,19 @@ TEST_F(TableRowsTest, TheSampleTablesHoldTheRowsThatTheFeaturesLookFor) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(std::pair(events[0]->BaseId, events[1]->BaseId), std::pair(1, 2));
     EXPECT_TRUE(facade.proxy<Gift>().getGiftObj(1048));
+}
+
+TEST(TableRows, TextIdsOfSkillsDailyActivitiesAndGuideStepsStayText) {
+    std::string skill = "1,quake,quake_tip";
+    for (int column = 4; column <= 41; ++column) skill += ",0";
+    const auto skills = createObjectList<SkillObj>(skill);
+    EXPECT_EQ(skills.at(0)->Name, "quake");
+    EXPECT_EQ(skills.at(0)->Desc, "quake_tip");
+
+    const auto events =
+        createObjectList<EveryDayAcListObj>("2,boss_name,icon,10,1,1|12:00|13:00,boss_tip,0,boss_hours");
+    const EveryDayAcListObj& event = *events.at(0);
+    EXPECT_EQ(std::tie(event.Name, event.Describe, event.Open), std::make_tuple("boss_name", "boss_tip", "boss_hours"));
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ TEST_F(AlertTest, TheDestinationsFoldAndUnfold) {
     pressOutside();
     EXPECT_FALSE(find("arena_btn"));
     EXPECT_TRUE(isOpen());
+
+    // A touch outside folds the row while it is still unfolding.
+    tap("go_btn");
+    loop.advance(100);
+    EXPECT_TRUE(find("arena_btn"));
+    pressOutside();
+    EXPECT_FALSE(find("arena_btn"));
 }
 
 TEST_F(AlertTest, AToastLetsTouchesThroughAndGoesAfterTwoSeconds) {

@@ -28,7 +28,7 @@ protected:
 
     Ref<model::MallObj> card(int levelLimit, int rankLimit, int rank) const {
         const auto entry = make<model::MallObj>();
-        entry->Name = kRankName;
+        entry->Name = std::to_string(kRankName);
         entry->LevelLimit = levelLimit;
         entry->RankLimit = rankLimit;
         entry->BadgeId = rank;

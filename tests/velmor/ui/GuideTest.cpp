@@ -13,7 +13,7 @@ namespace {
 
 using model::StaticObj;
 
-constexpr int kAnyText = 30601;
+constexpr const char* kAnyText = "30601";
 constexpr Point kInHole{150, 150};
 constexpr Point kOutside{650, 150};
 struct BlankScreen : GScreen {

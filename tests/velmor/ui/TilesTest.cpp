@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "component/GImageLoader.h"
 #include "component/layout/HBox.h"
 #include "core/Manager.h"
 #include "core/resource/FileDirectory.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/PopUpManager.h"
 #include "support/KitTest.h"
 #include "support/OverlayTest.h"
+#include "velmor/GameConfig.h"
 #include "velmor/GameLayer.h"
 #include "velmor/command/VelmorCommand.h"
 #include "velmor/command/net/ReplyTable.h"
@@ -31,6 +33,7 @@
 #include "velmor/ui/equipUpgrade/EquipUpgradeAvatar.h"
 #include "velmor/ui/widget/CardAvatar.h"
 #include "velmor/ui/widget/CardListAllItem.h"
+#include "velmor/ui/widget/CardQStar.h"
 #include "velmor/ui/widget/CardQualityStar.h"
 #include "velmor/ui/widget/EquipAvatarInfo.h"
 #include "velmor/ui/widget/EquipThumb.h"
@@ -263,6 +266,33 @@ TEST_F(TilesTest, ABareCardShowsItsDefinitionsHealth) {
     const auto bare = cards.createCardObj("0", kLeader);
     const std::string text = openDetail({.type = Detail::card, .cardObj = bare});
     EXPECT_NE(text.find("HP: " + std::to_string(bare->ConfigObj->MaxHP)), std::string::npos) << text;
+}
+
+TEST_F(TilesTest, TheStarBadgeSitsOnTheFacesBottomEdgeWithItsDigitCentred) {
+    const auto face = stage->addChild(make<CardAvatar>(cards.getCardConfigObj(kLeader)));
+    face->validate();
+    Ref<CardQStar> badge;
+    for (const auto& child : face->children()) {
+        if (auto star = std::dynamic_pointer_cast<CardQStar>(child)) badge = star;
+    }
+    ASSERT_TRUE(badge);
+    badge->validate();
+    const Rect onFace = badge->boundsIn(face.get());
+    EXPECT_EQ(onFace.bottom(), CardAvatar::kHeight);
+    EXPECT_EQ(onFace.center().x, CardAvatar::kWidth / 2);
+    EXPECT_EQ(badge->childAt(1)->boundsIn(badge.get()).center(), badge->childAt(0)->boundsIn(badge.get()).center());
+}
+
+TEST_F(TilesTest, AGiantsPictureIsShrunkToTheArtOfACardCentredOnTheFace) {
+    constexpr int kGiant = 31008;  // its picture is 520 by 560
+    const auto face = stage->addChild(make<CardAvatar>(cards.getCardConfigObj(kGiant)));
+    const auto& portrait = dynamic_cast<const GImageLoader&>(*face->childByName("portrait"));
+    for (int frame = 0; frame < 60 && !portrait.texture(); ++frame) loop.step();
+    ASSERT_TRUE(portrait.texture());
+    face->validate();
+    EXPECT_EQ(portrait.boundsIn(face.get()),
+              (Rect{(CardAvatar::kWidth - GameConfig::B_CARD_W) / 2, (CardAvatar::kHeight - GameConfig::B_CARD_H) / 2,
+                    GameConfig::B_CARD_W, GameConfig::B_CARD_H}));
 }
 
 TEST_F(TilesTest, AFaceMayLeaveWhileItsPictureLoads) {

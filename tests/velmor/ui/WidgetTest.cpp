@@ -67,13 +67,13 @@ TEST_F(WidgetTest, StatRowsFollowTheirOwnBlockOfThePresentCard) {
     EXPECT_EQ(texts(), (Texts{"70", "+5"}));
 }
 
-TEST_F(WidgetTest, TheExperienceFillEndsAtWhatWasGranted) {
+TEST_F(WidgetTest, TheExperienceFillMeetsThePreviewOrGoesRoundToWhatWasGranted) {
     const auto bar = stage->addChild(make<ExpProessBar>(100, 200, 125, 150, 400));
     EXPECT_EQ(widthOf("fill"), 100);
     EXPECT_EQ(widthOf("preview"), 200);
     bar->value = 175;
     bar->update();
-    EXPECT_EQ(widthOf("fill"), 300);
+    EXPECT_EQ(widthOf("fill"), 200);
 
     bar->setTargetValue(900);
     EXPECT_EQ(widthOf("preview"), 400);
@@ -87,10 +87,17 @@ TEST_F(WidgetTest, TheExperienceFillEndsAtWhatWasGranted) {
     EXPECT_EQ(widthOf("preview"), 0);
 }
 
-TEST_F(WidgetTest, TheTopLevelHasAFullBarWithoutPreview) {
-    stage->addChild(make<ExpProessBar>(500, 500, 500, 900, 400));
+TEST_F(WidgetTest, TheTopLevelHasAFullBarWithoutPreviewAndNoExperienceKeepsTheSkin) {
+    const auto full = stage->addChild(make<ExpProessBar>(500, 500, 500, 900, 400));
     EXPECT_EQ(widthOf("fill"), 400);
     EXPECT_FALSE(find("preview"));
+
+    full->removeFromParent();
+    const auto bar = stage->addChild(make<ExpProessBar>(0, 0, 0, 0, 400));
+    EXPECT_EQ(widthOf("fill"), getImage("progressBar_middle_3")->width());
+    bar->value = 30;
+    bar->update();
+    EXPECT_EQ(widthOf("fill"), 400);
 }
 
 TEST_F(WidgetTest, AMirroredPictureKeepsItsPlaceAndACopyHoldsItsPixels) {

@@ -11,15 +11,14 @@
 #include "velmor/module/role/RoleObj.h"
 
 namespace velmor {
-namespace {
 
-RouteFiles interfaceFiles() {
-    return RouteFiles().plainAtlas(Config::UI_PATH, "combat").atlas(Config::UI_PATH, "skillName");
+RouteFiles combatInterfaceFiles() {
+    return RouteFiles().plainPictureAndAtlas(Config::UI_PATH, "combat").atlas(Config::UI_PATH, "skillName");
 }
 
 RouteFiles loadCombat(int mapId) {
     RouteFiles files;
-    files.atlas(Config::MAP_PATH, std::to_string(mapId));
+    files.pictureAndAtlas(Config::MAP_PATH, std::to_string(mapId));
     for (const char* sound : {"combatMusic.mp3", "pvpCardInto.mp3", "combatWin.mp3", "walk.mp3", "castSkill.mp3",
                               "bigSkill.mp3", "appearCard.mp3", "combatStart.mp3"}) {
         files.plainFile(Config::INTERFACE_SOUND_PATH, sound);
@@ -28,6 +27,8 @@ RouteFiles loadCombat(int mapId) {
         files.atlas(Config::SKILL_PATH, effect);
     return files;
 }
+
+namespace {
 
 /// Other replies may have brought gains while the request was on its way.
 void stopHoldingGainsBack(model::RoleObj& player) {
@@ -38,7 +39,7 @@ void stopHoldingGainsBack(model::RoleObj& player) {
 }
 
 void askForFight(const Ref<FightRoad>& road) {
-    RouteLoad load{.files = loadCombat(road->mapId),
+    RouteLoad load{.fileArr = loadCombat(road->mapId),
                    .protocol = road->protocol,
                    .data = road->data,
                    .assets = &Manager::combatLibrary(),
@@ -54,7 +55,7 @@ void askForFight(const Ref<FightRoad>& road) {
 
 void takeFightRoad(FightRoad road) {
     Notifier::send(NET_LOADING_SHOW_VIEW);
-    EnterLoader::load({.files = interfaceFiles(), .purgesQueue = false, .isLoading = false},
+    EnterLoader::load({.fileArr = combatInterfaceFiles(), .purgesQueue = false, .isLoading = false},
                       [kept = make<FightRoad>(std::move(road))] { askForFight(kept); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "velmor/command/enter/RouteFiles.h"
 #include "velmor/events/CombatEvent.h"
 
 /// The road that every fight route takes once its gates are passed.
@@ -16,6 +17,11 @@ struct FightRoad {
     /// Gets the first reply, and ends in `retCombat`.
     std::function<void(const Value& reply)> open;
 };
+
+/// The atlases of the fight's interface, loaded into the UI library before the first request.
+RouteFiles combatInterfaceFiles();
+/// What a fight on that map loads into the combat library with its first request, in the order it is queued.
+RouteFiles loadCombat(int mapId);
 
 /// Loads the fight's interface, then its map, sounds and effects together with the first request. The busy popup stays
 /// until the combat screen opens, or until it is clear that it will not.

@@ -16,6 +16,7 @@
 #include "velmor/module/combat/Combat.h"
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
+#include "velmor/module/share/ShareList.h"
 #include "velmor/module/tower/Tower.h"
 #include "velmor/ui/combat/CombatResult.h"
 
@@ -147,11 +148,13 @@ void enterResult(const Ref<route::CombatResult>& result) {
     if (const auto level = campaignLevel(combat.id()); level && level->Stamina > 0) {
         Notifier::send(ROLE_UPDATE_STAMINA, -level->Stamina);
     }
-    createMediator(MediatorEvent::CombatResultMediator, {.winTeam = result->winTeam,
-                                                         .spoils = result->spoils,
-                                                         .awardExp = combat.awardExp(),
-                                                         .awardGold = combat.awardGold(),
-                                                         .isRecordMode = combat.isRecordMode()});
+    createMediator(MediatorEvent::CombatResultMediator,
+                   {.winTeam = result->winTeam,
+                    .spoils = result->spoils,
+                    .awardExp = combat.awardExp(),
+                    .awardGold = combat.awardGold(),
+                    .isRecordMode = combat.isRecordMode(),
+                    .shares = Notifier::proxy<model::ShareList>().getShareObjList()});
 }
 
 }  // namespace

@@ -25,16 +25,17 @@ EnterLoader::EnterLoader(RouteLoad load, Callback<const Reply&> open)
     : load_(std::move(load)),
       open_(std::move(open)),
       role_(playerRole()),
-      isFileLoaded_(load_.files.paths().empty()),
+      isFileLoaded_(load_.fileArr.paths().empty()),
       isServerLoaded_(load_.protocol.empty()) {}
 
 void EnterLoader::start(RouteLoad load, Callback<const Reply&> open) {
     const auto loader = make<EnterLoader>(std::move(load), std::move(open));
     forgetEndedLoaders();
     waitingLoaders.push_back(loader->lifeline());
-    if (loader->load_.isLoading) send(NET_LOADING_SHOW_VIEW);
+    const bool isLoading = loader->load_.isLoading;
     loader->loadFiles();
     loader->sendRequest();
+    if (isLoading) send(NET_LOADING_SHOW_VIEW);
     loader->openWhenReady();
 }
 
@@ -46,7 +47,7 @@ void EnterLoader::loadFiles() {
     listen(library, ILibrary::QUEUE_PURGED, [self = shared_from_this()] {
         if (!self->isFileLoaded_) self->giveUp(false);
     });
-    library.enqueue(load_.files.paths());
+    library.enqueue(load_.fileArr.paths());
     library.loadQueue(owned([self = shared_from_this()](double progress) {
         self->isFileLoaded_ = progress >= 1;
         self->openWhenReady();
@@ -63,8 +64,11 @@ void EnterLoader::sendRequest() {
         self->isServerLoaded_ = true;
         self->openWhenReady();
     };
-    // A blocked or refused call has been counted down already. So has a failed one, but only once for all that failed.
-    const auto takeFailure = [self](NoReply why) { self->giveUp(why == NoReply::blocked || why == NoReply::refused); };
+    // A refused call has been counted down already. So has a failed one, but only once for all that failed. A blocked
+    // one was counted down as it was sent: that balances the fight road's count, but comes before the loader's own.
+    const auto takeFailure = [self](NoReply why) {
+        self->giveUp(why == NoReply::refused || (why == NoReply::blocked && !self->load_.isLoading));
+    };
     send(WEB_REQUEST, {.protocol = load_.protocol,
                        .data = load_.data,
                        .callback = owned(takeReply),

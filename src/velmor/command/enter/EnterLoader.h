@@ -18,7 +18,7 @@ class RoleObj;
 
 /// What a route waits for before it opens.
 struct RouteLoad {
-    RouteFiles files;
+    RouteFiles fileArr;  ///< In the order they are queued.
     /// The first request, if there is one.
     std::string_view protocol;
     Value::List data;

@@ -24,4 +24,12 @@ RouteFiles& RouteFiles::plainAtlas(std::string_view folder, std::string_view nam
     return plainFile(folder, fmt::format("{}.xml", name)).plainFile(folder, fmt::format("{}.atf", name));
 }
 
+RouteFiles& RouteFiles::pictureAndAtlas(std::string_view folder, std::string_view name) {
+    return file(folder, fmt::format("{}.atf", name)).file(folder, fmt::format("{}.xml", name));
+}
+
+RouteFiles& RouteFiles::plainPictureAndAtlas(std::string_view folder, std::string_view name) {
+    return plainFile(folder, fmt::format("{}.atf", name)).plainFile(folder, fmt::format("{}.xml", name));
+}
+
 }  // namespace velmor

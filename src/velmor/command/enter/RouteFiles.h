@@ -16,6 +16,9 @@ public:
     /// The descriptor and the picture.
     RouteFiles& atlas(std::string_view folder, std::string_view name);
     RouteFiles& plainAtlas(std::string_view folder, std::string_view name);
+    /// The picture and the descriptor, for the lists that name them that way round.
+    RouteFiles& pictureAndAtlas(std::string_view folder, std::string_view name);
+    RouteFiles& plainPictureAndAtlas(std::string_view folder, std::string_view name);
 
     const std::vector<std::string>& paths() const { return paths_; }
 

@@ -57,7 +57,8 @@ std::vector<int> roomRates(int level) {
 model::ArenaState getArenaData(RoleObj& player, const Value& reply) {
     const Value& info = reply["challengeInfo"];
     model::ArenaState arena{.Ranking = info["Ranking"].asInt(),
-                            .CoolTime = secondsUntil(info["CoolTime"].asInt()) * player.ArenaNOCD};
+                            .CoolTime = secondsUntil(info["CoolTime"].asInt()) * player.ArenaNOCD,
+                            .challengeRecord = reply["challengeRecord"]};
     for (const auto& [rid, fields] : reply["challengeList"].entries()) {
         arena.challengeList.push_back(roleOf(parseInt(rid), fields));
     }

@@ -24,7 +24,7 @@ void enterAnnouncement(bool onlyWhenNew) {
 }
 
 void enterFirstTopUpAward() {
-    EnterLoader::load({.files = RouteFiles().file(Config::UI_PATH, "firstTopupAward.png")}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().file(Config::UI_PATH, "firstTopupAward.png")}, [] {
         showAlert(
             {.kind = AlertEvent::FIRST_TOPUP, .gift = Notifier::proxy<model::Gift>().getGiftObj(kFirstTopUpGift)});
     });
@@ -39,7 +39,7 @@ void enterShowCard(const route::ShowCard& reveal) {
                                  .atlas(Config::SKILL_PATH, "Skill_10000_sj")
                                  .file(Config::INTERFACE_SOUND_PATH, "showCardMusic.mp3")
                                  .plainAtlas(Config::UI_PATH, "showCard");
-    EnterLoader::load({.files = files}, [type = reveal.type, card] {
+    EnterLoader::load({.fileArr = files}, [type = reveal.type, card] {
         createMediator(MediatorEvent::ShowCardMediator, {type, card});
     });
 }

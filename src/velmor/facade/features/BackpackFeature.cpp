@@ -3,6 +3,7 @@
 #include "platform/mvc/Facade.h"
 #include "velmor/Config.h"
 #include "velmor/command/enter/EnterLoader.h"
+#include "velmor/command/enter/Gates.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/library/ReleaseTable.h"
 #include "velmor/mediator/ScreenRegistry.h"
@@ -18,7 +19,7 @@ namespace velmor {
 namespace {
 
 void enterBackpack() {
-    createMediator(MediatorEvent::BackpackMediator, {Notifier::proxy<model::Backpack>().showItemList()},
+    createMediator(MediatorEvent::BackpackMediator, {Notifier::proxy<model::Backpack>().showItemList(), playerRole()},
                    routeTo(EnterType::HALL));
 }
 
@@ -31,9 +32,9 @@ model::Rows<model::GiftObj> eggPrizes() {
 }
 
 void enterEgg() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, ui::EggAnimation::kAtlas)}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, ui::EggAnimation::kAtlas)}, [] {
         const auto hammers = Notifier::proxy<model::Backpack>().getItemObj(model::ItemID::LuckHammer);
-        createMediator(MediatorEvent::EggMediator, {eggPrizes(), hammers});
+        createMediator(MediatorEvent::EggMediator, {playerRole(), eggPrizes(), hammers});
     });
 }
 

@@ -24,21 +24,23 @@ RouteFiles formationFiles() {
 }
 
 void enterBarrier() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, "bg_1")}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::BG_PATH, "bg_1")}, [] {
         const auto& campaign = Notifier::proxy<model::Barrier>();
         createMediator(MediatorEvent::BarrierMediator,
-                       {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList()}, routeTo(EnterType::HALL));
+                       {campaign.getGeneralBarrierList(), campaign.getEliteBarrierList(), playerRole()},
+                       routeTo(EnterType::HALL));
     });
 }
 
 void enterPlay(int levelId) {
     EnterLoader::load({.data = {levelId}}, HELP_LIST, [](const HelpList& helpers) {
-        createMediator(MediatorEvent::PlayMediator, {helpers.barrier_id, helpers.friendList});
+        createMediator(MediatorEvent::PlayMediator, {playerRole(), helpers.barrier_id, helpers.friendList,
+                                                     Notifier::proxy<model::Formation>().formationObj()});
     });
 }
 
 void enterBarrierFormation(const route::BarrierFormation& choice) {
-    EnterLoader::load({.files = formationFiles()}, [choice] {
+    EnterLoader::load({.fileArr = formationFiles()}, [choice] {
         createMediator(MediatorEvent::BarrierFormationMediator,
                        {.formation = Notifier::proxy<model::Formation>().formationObj(),
                         .role = playerRole(),
@@ -48,7 +50,7 @@ void enterBarrierFormation(const route::BarrierFormation& choice) {
 }
 
 void enterFormation() {
-    EnterLoader::load({.files = formationFiles()}, [] {
+    EnterLoader::load({.fileArr = formationFiles()}, [] {
         createMediator(MediatorEvent::FormationMediator,
                        {.formation = Notifier::proxy<model::Formation>().formationObj(),
                         .role = playerRole(),

@@ -51,11 +51,11 @@ void enterGrowth(const std::string& cardId) {
     const auto files = RouteFiles()
                            .atlas(Config::SKILL_PATH, FodderRing::kEffectAtlas)
                            .file(Config::SOUND_PATH, std::string(FodderRing::kEffectSound) + ".mp3");
-    EnterLoader::load({.files = files}, [card] { openGrowth(card); });
+    EnterLoader::load({.fileArr = files}, [card] { openGrowth(card); });
 }
 
 void enterHandBook() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, ui::HandBook::kAtlas)}, [] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::BG_PATH, ui::HandBook::kAtlas)}, [] {
         createMediator(MediatorEvent::HandBookMediator, {Notifier::proxy<model::Card>().getCardHandBookList()},
                        routeTo(EnterType::HALL));
     });

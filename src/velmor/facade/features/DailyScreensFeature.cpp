@@ -31,14 +31,16 @@ void enterWeekActivity() {
 }
 
 void enterDayCheck() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "dayCheck")}, [] {
-        createMediator(MediatorEvent::DayCheckMediator, {playerRole(), Notifier::proxy<model::VIP>().getVipList()});
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "dayCheck")}, [] {
+        createMediator(MediatorEvent::DayCheckMediator, {playerRole(), Notifier::proxy<model::VIP>().getVipList(),
+                                                         Notifier::proxy<model::StaticData>().getRankHonourDict()});
     });
 }
 
 void enterTimingAward() {
-    createMediator(MediatorEvent::TimingAwardMediator, {Notifier::proxy<model::StaticData>().getTimingAwardList(),
-                                                        Notifier::proxy<model::Gift>().getGiftDict()});
+    createMediator(MediatorEvent::TimingAwardMediator,
+                   {playerRole(), Notifier::proxy<model::StaticData>().getTimingAwardList(),
+                    Notifier::proxy<model::Gift>().getGiftDict()});
 }
 
 void enterGoldActivity() {

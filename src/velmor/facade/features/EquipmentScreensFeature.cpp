@@ -47,14 +47,14 @@ void enterEquipUpgrade(const route::EquipUpgrade& choice) {
     const auto files = RouteFiles()
                            .plainAtlas(Config::SKILL_PATH, FodderRing::kEffectAtlas)
                            .plainFile(Config::SOUND_PATH, std::string(FodderRing::kEffectSound) + ".mp3");
-    EnterLoader::load({.files = files}, [choice] { openEquipUpgrade(choice); });
+    EnterLoader::load({.fileArr = files}, [choice] { openEquipUpgrade(choice); });
 }
 
 void enterSmithy() {
     if (!passesLevelGate("Smithy_Level")) return;
     const auto files =
         RouteFiles().plainAtlas(Config::UI_PATH, Smithy::kAtlas).atlas(Config::BG_PATH, Smithy::kBackgroundAtlas);
-    EnterLoader::load({.files = files, .protocol = Protocol_AMF::getListEquipmentNpc}, [] {
+    EnterLoader::load({.fileArr = files, .protocol = Protocol_AMF::getListEquipmentNpc}, [] {
         const auto& smiths = Notifier::proxy<model::StaticData>().getEquipmentrateList();
         createMediator(MediatorEvent::SmithyMediator, {playerRole(), equipment().getEquipBackpackList(), smiths},
                        routeTo(EnterType::HALL));

@@ -14,7 +14,9 @@
 #include "velmor/mediator/everyDayAc/EverydayAcListMediator.h"
 #include "velmor/mediator/everyDayAc/WorldBossMediator.h"
 #include "velmor/module/activityList/ActivityList.h"
+#include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/barrier/Barrier.h"
+#include "velmor/module/gameTime/GameTimer.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/staticData/StaticData.h"
 #include "velmor/module/user/DayObj.h"
@@ -25,7 +27,8 @@ namespace {
 using model::EveryDayAcListObj;
 
 void enterEventList() {
-    createMediator(MediatorEvent::EverydayAcMediator, {Notifier::proxy<model::StaticData>().getEveryDayAcList()});
+    createMediator(MediatorEvent::EverydayAcMediator, {Notifier::proxy<model::StaticData>().getEveryDayAcList(),
+                                                       Notifier::proxy<model::GameTimer>().serverTime()});
 }
 
 /// Ids that name no level are left out.
@@ -38,7 +41,7 @@ model::Rows<model::LevelObj> ladderOf(const EveryDayAcListObj& event) {
 }
 
 void enterInvasion(const Ref<EveryDayAcListObj>& event) {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "bossInvade")}, [event] {
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "bossInvade")}, [event] {
         removeMediator(MediatorEvent::EverydayAcMediator);
         createMediator(MediatorEvent::ActivityBossInvadeMediator,
                        {ladderOf(*event), playerRole()->dayObj->bossinvade.get(), event}, routeTo(EnterType::HALL));
@@ -50,7 +53,7 @@ void enterWorldBoss(const Ref<EveryDayAcListObj>& event) {
         removeMediator(MediatorEvent::EverydayAcMediator);
         createMediator(MediatorEvent::ActivityWorldBossMediator, {event, boss}, routeTo(EnterType::HALL));
     };
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "worldBoss"), .data = {ui::WorldBoss::kBossId}},
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "worldBoss"), .data = {ui::WorldBoss::kBossId}},
                       WORLD_BOSS_INFO, open);
 }
 
@@ -63,7 +66,8 @@ void enterEvent(const Ref<EveryDayAcListObj>& event) {
 void enterActivities() {
     auto& activities = Notifier::proxy<model::ActivityList>();
     activities.initActivity();
-    createMediator(MediatorEvent::ActivityListMediator, {activities.getActivateActivityList()});
+    createMediator(MediatorEvent::ActivityListMediator, {playerRole(), activities.getActivateActivityList(),
+                                                         Notifier::proxy<model::Backpack>().getItemList()});
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "velmor/mediator/vip/VipMediator.h"
 #include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/pay/PayList.h"
+#include "velmor/module/role/RoleObj.h"
 #include "velmor/module/vip/VIP.h"
+#include "velmor/module/vip/VipObj.h"
 
 namespace velmor {
 namespace {
@@ -23,7 +25,7 @@ bool isMallClosed() {
 
 void enterMall(int targetItem) {
     EnterLoader::load(
-        {.files = RouteFiles().atlas(Config::BG_PATH, "bg_5").plainAtlas(Config::UI_PATH, "mall")}, [targetItem] {
+        {.fileArr = RouteFiles().atlas(Config::BG_PATH, "bg_5").plainAtlas(Config::UI_PATH, "mall")}, [targetItem] {
             const auto& lists = Notifier::proxy<model::Mall>().mallDiamondList();
             createMediator(MediatorEvent::MallMediator, {playerRole(), lists, targetItem}, routeTo(EnterType::HALL));
         });
@@ -42,11 +44,14 @@ void openAltar() {
 }
 
 void enterAltar() {
-    EnterLoader::load({.files = RouteFiles().atlas(Config::UI_PATH, "altar")}, openAltar);
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::UI_PATH, "altar")}, openAltar);
 }
 
 void enterVip() {
-    createMediator(MediatorEvent::VipMediator, {playerRole(), Notifier::proxy<model::VIP>().getVipList()});
+    const auto& levels = Notifier::proxy<model::VIP>();
+    const Ref<model::VipObj> reached = playerRole()->vipObj;
+    createMediator(MediatorEvent::VipMediator,
+                   {playerRole(), levels.getVipObjByLevel((reached ? reached->BaseId : 0) + 1), levels.getVipList()});
 }
 
 void enterTopUp() {

@@ -38,7 +38,7 @@ Ref<model::CardObj> card(const Value& id) {
 }
 
 model::CardObjList cards(const Value& ids) {
-    return Notifier::proxy<model::CardList>().getCardObjByList(ids);
+    return Notifier::proxy<model::CardList>().getCardListByIDs(ids);
 }
 
 const model::EquipList& equipment() {

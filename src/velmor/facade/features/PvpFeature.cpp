@@ -28,10 +28,11 @@ template <class State, class Args>
 void addStadiumMode(Route<> route, std::string_view levelSetting, Topic<State> info, MediatorName<Args> screen) {
     hub<RouteTable>().add(route, [=] {
         if (!passesLevelGate(levelSetting)) return;
-        EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, kStadiumAtlas)}, info, [=](const State& state) {
-            createMediator(screen, {playerRole(), state}, routeTo(EnterType::HALL));
-            CombatCallback::data = {routeTo(route)};
-        });
+        EnterLoader::load({.fileArr = RouteFiles().atlas(Config::BG_PATH, kStadiumAtlas)}, info,
+                          [=](const State& state) {
+                              createMediator(screen, {playerRole(), state}, routeTo(EnterType::HALL));
+                              CombatCallback::data = {routeTo(route)};
+                          });
     });
     hub<ReleaseTable>().add(screen, {.atlases = {kStadiumAtlas}});
 }
@@ -49,7 +50,7 @@ void enterArea(int tab) {
         const auto& seatTable = Notifier::proxy<model::StaticData>().getDomainDict();
         createMediator(MediatorEvent::AreaMediator, {playerRole(), state, seatTable, tab}, routeTo(EnterType::HALL));
     };
-    EnterLoader::load({.files = RouteFiles().atlas(Config::BG_PATH, kThroneRoomAtlas)}, DOMAIN_INFO, open);
+    EnterLoader::load({.fileArr = RouteFiles().atlas(Config::BG_PATH, kThroneRoomAtlas)}, DOMAIN_INFO, open);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void openRegisterRole(const route::RegisterRole& request, int camp) {
 
 void enterRegisterRole(const route::RegisterRole& request) {
     const auto account = Notifier::proxy<model::User>().userObj();
-    EnterLoader::load({.files = RouteFiles().plainAtlas(Config::UI_PATH, "register").atlas(Config::BG_PATH, "bg_6"),
+    EnterLoader::load({.fileArr = RouteFiles().plainAtlas(Config::UI_PATH, "register").atlas(Config::BG_PATH, "bg_6"),
                        .protocol = Protocol_AMF::recommendCamp},
                       [request, account](const Reply& reply) {
                           if (Notifier::proxy<model::User>().userObj() != account) return;  // logged out meanwhile

@@ -27,7 +27,7 @@ void enterWipeOut(const route::WipeOut& sweep) {
         facade.registerProxy<model::WipeOutBarrier>().reset(sweep.barrier_id, playerRole(), getLevelObj);
     }
     createMediator(MediatorEvent::WipeOutMediator,
-                   {isTower, Notifier::proxy<model::WipeOutBase>().wipeOutObj(), sweep.maxCount});
+                   {playerRole(), isTower, Notifier::proxy<model::WipeOutBase>().wipeOutObj(), sweep.maxCount});
 }
 
 }  // namespace

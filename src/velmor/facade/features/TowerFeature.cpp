@@ -41,7 +41,7 @@ void enterTower() {
     if (!passesLevelGate("Tower_Level")) return;
     const auto files =
         RouteFiles().atlas(Config::SKILL_PATH, ui::Tower::kDoorAtlas).plainAtlas(Config::UI_PATH, "tower");
-    EnterLoader::load({.files = files}, TOWER_INFO, [](const model::TowerState& state) {
+    EnterLoader::load({.fileArr = files}, TOWER_INFO, [](const model::TowerState& state) {
         createMediator(MediatorEvent::TowerMediator, {playerRole(), state, tower().getTowerFloorDict()},
                        routeTo(EnterType::HALL));
         CombatCallback::data = {routeTo(EnterType::TOWER)};

@@ -29,7 +29,7 @@ Table<LevelObj> LevelObj::table() {
 }
 
 int LevelObj::waveCount() const {
-    return countWaves({MonsterGroup1, MonsterGroup2, MonsterGroup3});
+    return countWaves({MonsterGroup1, MonsterGroup2, MonsterGroup3}, EmptyGroup::isAWave);
 }
 
 }  // namespace velmor::model

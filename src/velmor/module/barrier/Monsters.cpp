@@ -38,8 +38,10 @@ std::vector<CountItem> dropsOf(const ConfigCardObj& monster, const Definitions& 
     return drops;
 }
 
-int countWaves(std::initializer_list<std::string_view> groups) {
-    const auto isWave = [](std::string_view group) { return !group.empty() && group != "0"; };
+int countWaves(std::initializer_list<std::string_view> groups, EmptyGroup empty) {
+    const auto isWave = [empty](std::string_view group) {
+        return group != "0" && (!group.empty() || empty == EmptyGroup::isAWave);
+    };
     return static_cast<int>(std::ranges::count_if(groups, isWave));
 }
 

@@ -26,6 +26,7 @@ public:
     int EndType = 0;
     int Vocation = 0;
     std::string EffectList;  ///< The id of a row of effect.dat.
+    std::string Package;     ///< No column fills it.
 };
 
 }  // namespace velmor::model

@@ -53,7 +53,7 @@ private:
     Ref<const EquipDict> playerPieces_;
     Rows<ConfigCardObj> definitions_;
     CardHandBook handBook_;
-    std::set<int> handBookNames_;
+    std::set<std::string, std::less<>> handBookNames_;
 };
 
 }  // namespace velmor::model

@@ -35,7 +35,8 @@ public:
 
     int BaseId = 0;
     std::string ResourceId;  ///< The pictures' name.
-    int Name = 0;            ///< A text id, as are `Desc`, `ObtainAvenue`, `Layout` and `Vocation_Lan`.
+    std::string Name;        ///< A text id held as text, so that the handbook tells every name apart.
+                             ///< `Desc`, `ObtainAvenue`, `Layout` and `Vocation_Lan` are text ids too.
     int Desc = 0;
     int Type = 0;
     int Flags = 0;

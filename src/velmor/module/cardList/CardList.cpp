@@ -67,7 +67,7 @@ Ref<CardObj> CardList::findCardObj(const Value& id) const {
     return id.isNone() ? nullptr : getCardObj(id.asText());
 }
 
-CardObjList CardList::getCardObjByList(const Value& ids) const {
+CardObjList CardList::getCardListByIDs(const Value& ids) const {
     CardObjList found;
     for (const Value& id : ids.items()) found.push_back(findCardObj(id));
     return found;

@@ -30,7 +30,8 @@ public:
     Ref<CardObj> getCardObj(const std::string& id) const;
     /// For an Id as a reply or a request holds it: null also when it is absent.
     Ref<CardObj> findCardObj(const Value& id) const;
-    CardObjList getCardObjByList(const Value& ids) const;
+    /// The card of each Id in order, null where none has it.
+    CardObjList getCardListByIDs(const Value& ids) const;
 
     /// What that card may devour, what it may consume in a luck evolution, and the spare copies of one definition;
     /// each with the least valuable first.

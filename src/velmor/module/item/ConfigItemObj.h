@@ -36,6 +36,12 @@ public:
     double SynthesisGold = 0;
     Ref<ConfigItemObj> SynthesisItemObj;
     bool IsBuy = false;  ///< The shop sells it.
+
+    /// No column fills these, and nothing reads them.
+    std::string PrivateData;
+    int Evalua = 0;
+    int nMoney = 0;
+    int Expire = 0;
 };
 
 }  // namespace velmor::model

@@ -9,10 +9,10 @@
 namespace velmor::model {
 
 void Item::reset(std::string_view table) {
-    const Rows<ConfigItemObj> rows = createObjectList<ConfigItemObj>(table);
-    definitions_ = byBaseId(rows);
+    definitionList_ = createObjectList<ConfigItemObj>(table);
+    definitions_ = byBaseId(definitionList_);
     definitionsByType_.clear();
-    for (const auto& item : rows) {
+    for (const auto& item : definitionList_) {
         item->Thumb_URL = fmt::format("{}/{}.png", Config::ITEM_URL, item->IconPack);
         definitionsByType_[item->Type].push_back(item);
         resolveSynthesis(*item);

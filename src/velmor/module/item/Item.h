@@ -23,6 +23,7 @@ public:
 private:
     void resolveSynthesis(ConfigItemObj& item) const;
 
+    Rows<ConfigItemObj> definitionList_;  ///< In table order.
     Dict<ConfigItemObj> definitions_;
     std::map<int, Rows<ConfigItemObj>> definitionsByType_;
 };

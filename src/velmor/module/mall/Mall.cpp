@@ -121,7 +121,7 @@ void Mall::buildGoods() {
         if (!coef) continue;
         const auto entry = make<MallObj>();
         entry->BaseId = goods.key;
-        entry->Name = goods.nameText;
+        entry->Name = std::to_string(goods.nameText);
         entry->Tips = tr(goods.tipsText, coef->Param3);
         entry->BuyImage = goods.image;
         entry->CurrencyObj = lookUp(*tables_.items, ItemID::Money);

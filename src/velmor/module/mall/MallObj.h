@@ -17,7 +17,7 @@ public:
     Observable<int> BadgeNum{*this, "BadgeNum"};  ///< The price.
     int LevelLimit = 0;
 
-    int Name = 0;  ///< A text id.
+    std::string Name;  ///< A text id: a card's own name for a card.
     Ref<ConfigItemObj> CurrencyObj;
     std::string Currency_Icon_id;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Platform.h"
+#include "platform/value/Value.h"
 
 /// What the server reports of the four modes and the leaderboards. No model keeps it: each visit asks anew.
 namespace velmor::model {
@@ -29,7 +30,8 @@ struct HonourUpdate {
 
 struct ArenaState {
     int Ranking = 0;
-    int CoolTime = 0;  ///< Seconds left.
+    int CoolTime = 0;       ///< Seconds left.
+    Value challengeRecord;  ///< Passed on as the server sent it; the screen does not show it.
     std::vector<Ref<RoleObj>> challengeList;
     int awardGold = 0;
     int awardHonour = 0;

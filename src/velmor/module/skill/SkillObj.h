@@ -16,8 +16,8 @@ public:
     static Table<SkillObj> table();
 
     int BaseId = 0;
-    int Name = 0;  ///< A text id; also ends the name of the picture "skill_name_".
-    int Desc = 0;
+    std::string Name;  ///< A text id; also ends the name of the picture "skill_name_".
+    std::string Desc;  ///< A text id.
     int CdCycle = 0;
     int CdFire = 0;
     int Attribute = 0;  ///< 0 physical, 1 or 2 spell.

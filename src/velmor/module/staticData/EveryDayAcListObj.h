@@ -14,14 +14,14 @@ public:
     static Table<EveryDayAcListObj> table();
 
     int BaseId = 0;
-    int Name = 0;  ///< A text id, as are `Describe` and `Open`.
+    std::string Name;  ///< A text id, as are `Describe` and `Open`.
     std::string Icon;
     int Level = 0;  ///< Needed to join.
     int Type = 0;
     std::string Date;  ///< Triples of weekday, begin and end: "1|12:00|13:00".
-    int Describe = 0;
+    std::string Describe;
     std::string Data;  ///< The invasion's level ids, joined by "|".
-    int Open = 0;
+    std::string Open;
 
     Observable<bool> isOpen{*this, "isOpen"};  ///< Kept by the game clock.
 

@@ -39,8 +39,8 @@ void setProgress(TaskObj& quest, int progress) {
 void appendGoods(TaskObj& quest, const std::vector<CountItem>& list) {
     std::string_view separator;
     for (const CountItem& goods : list) {
-        const int name = goods.card ? goods.card->Name : goods.item->Name;
-        quest.Award.append(separator).append("【" + tr(name) + "】X" + std::to_string(goods.num));
+        const std::string name = goods.card ? tr(goods.card->Name) : tr(goods.item->Name);
+        quest.Award.append(separator).append("【" + name + "】X" + std::to_string(goods.num));
         quest.AwardObj = {.card = goods.card, .item = goods.item};
         separator = ",";
     }

@@ -18,7 +18,7 @@ Table<TowerObj> TowerObj::table() {
 }
 
 int TowerObj::waveCount() const {
-    return countWaves({MonsterGroup1, MonsterGroup2, MonsterGroup3});
+    return countWaves({MonsterGroup1, MonsterGroup2, MonsterGroup3}, EmptyGroup::isNoWave);
 }
 
 }  // namespace velmor::model

@@ -3,10 +3,17 @@
 #include "velmor/module/activityList/ActivityObj.h"
 #include "velmor/ui/base/PagePopup.h"
 
+namespace velmor::model {
+class ItemObj;
+class RoleObj;
+}  // namespace velmor::model
+
 namespace velmor::ui {
 
 struct ActiviyListArgs {
+    Ref<model::RoleObj> role;
     model::Rows<model::ActivityObj> activities;  ///< Those that are running.
+    model::Rows<model::ItemObj> items;           ///< The backpack's stacks.
 };
 
 /// The operators' activities: their names down the left, and the chosen one's content.

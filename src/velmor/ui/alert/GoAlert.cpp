@@ -29,9 +29,9 @@ void GoAlert::unfold() {
     destinationRow_ = content().addChildAt(createButtonRow(destinations_), 0);
     destinationRow_->setPosition(go.center().x - destinationRow_->width() / 2, go.y);
     destinationRow_->setAlpha(0);
-    Tween::to(*destinationRow_, kUnfoldSeconds).y(go.bottom() + kUnfoldGap).alpha(1).onComplete(owned([this] {
-        listen(*stage(), TOUCH, &GoAlert::onStageTouch);
-    }));
+    Tween::to(*destinationRow_, kUnfoldSeconds).y(go.bottom() + kUnfoldGap).alpha(1);
+    // The touch that pressed go is under way and is not heard; the next one that ends off the row folds it.
+    listen(*stage(), TOUCH, &GoAlert::onStageTouch);
 }
 
 void GoAlert::onStageTouch(const Touch& touch) {

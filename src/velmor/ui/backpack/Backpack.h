@@ -4,10 +4,15 @@
 #include "velmor/ui/base/PagePopup.h"
 #include "velmor/ui/base/VelmorCircleMenu.h"
 
+namespace velmor::model {
+class RoleObj;
+}  // namespace velmor::model
+
 namespace velmor::ui {
 
 struct BackpackArgs {
     std::vector<model::BackpackTab> categories;
+    Ref<model::RoleObj> role;
 };
 
 struct ItemAmount {

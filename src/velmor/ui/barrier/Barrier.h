@@ -7,6 +7,10 @@ namespace platform {
 class ToggleGroup;
 }
 
+namespace velmor::model {
+class RoleObj;
+}  // namespace velmor::model
+
 namespace velmor::ui {
 
 class BarrierList;
@@ -15,6 +19,7 @@ class BarrierMap;
 struct BarrierArgs {
     model::Rows<model::BarrierObj> normalStages;
     model::Rows<model::BarrierObj> eliteStages;
+    Ref<model::RoleObj> role;
 };
 
 /// The campaign screen: a map with a flag for each stage reached, and a panel with the chosen stage's levels.

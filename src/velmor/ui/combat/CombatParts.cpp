@@ -25,7 +25,7 @@ Ref<Thumb> getSpoilTile(const model::CountItem& spoil) {
 }
 
 Ref<Image> getSkillName(const model::SkillObj& skill, double scale) {
-    auto name = getImage("skill_name_" + std::to_string(skill.Name));
+    auto name = getImage("skill_name_" + skill.Name);
     name->setScale(scale);
     return name;
 }

@@ -3,6 +3,10 @@
 #include "component/GPopup.h"
 #include "velmor/events/CombatEvent.h"
 
+namespace velmor::model {
+class ShareObj;
+}  // namespace velmor::model
+
 namespace velmor::ui {
 
 struct CombatResultArgs {
@@ -11,6 +15,7 @@ struct CombatResultArgs {
     int awardExp = 0;
     int awardGold = 0;
     bool isRecordMode = false;
+    model::Rows<model::ShareObj> shares;  ///< The ways the result may be shared.
 };
 
 /// The end of a fight: what a victory has brought, or a word for a defeat or a replay.

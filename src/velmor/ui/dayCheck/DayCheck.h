@@ -4,6 +4,7 @@
 #include "velmor/ui/base/PagePopup.h"
 
 namespace velmor::model {
+class RankHonourObj;
 class RoleObj;
 class VipObj;
 }  // namespace velmor::model
@@ -13,6 +14,7 @@ namespace velmor::ui {
 struct DayCheckArgs {
     Ref<model::RoleObj> role;
     model::Rows<model::VipObj> vipList;
+    model::Dict<model::RankHonourObj> rankHonours;
 };
 
 /// What can be claimed once a day: the login chest, the VIP gift and the wage.

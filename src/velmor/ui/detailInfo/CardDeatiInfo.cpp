@@ -92,7 +92,7 @@ void CardConfigDeatilnfo::addHead(const Ref<model::ConfigCardObj>& definition, c
                                     : getLine(kTextPhysicalAttack, std::to_string(definition->PhysicalAttack)));
 }
 
-void CardConfigDeatilnfo::addSkillRow(int captionId, int nameId, int descriptionId) {
+void CardConfigDeatilnfo::addSkillRow(int captionId, TextId nameId, TextId descriptionId) {
     const auto row = column_->addChild(make<AnchorBox>(kSkillRow.width, kSkillRow.height));
     if (skillCount_++ % 2 == 0) row->addChild(getImage("bar_16", kSkillRow.width, kSkillRow.height));
     const auto lines = row->addChild(make<VBox>(2), {.left = kIndent, .verticalCenter = 0});

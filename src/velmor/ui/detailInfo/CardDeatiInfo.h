@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/layout/VBox.h"
+#include "core/text/Langage.h"
 
 namespace velmor::model {
 class CardObj;
@@ -25,7 +26,7 @@ protected:
 
     CardConfigDeatilnfo(const Ref<model::ConfigCardObj>& definition, const Figures& figures, double w, double h);
 
-    void addSkillRow(int captionId, int nameId, int descriptionId);
+    void addSkillRow(int captionId, TextId nameId, TextId descriptionId);
 
 private:
     void addHead(const Ref<model::ConfigCardObj>& definition, const Figures& figures);

@@ -5,11 +5,13 @@
 namespace velmor::model {
 class GiftObj;
 class ItemObj;
+class RoleObj;
 }  // namespace velmor::model
 
 namespace velmor::ui {
 
 struct EggArgs {
+    Ref<model::RoleObj> role;
     std::vector<Ref<model::GiftObj>> prizes;  ///< In the board's order. A place without a gift shows an empty frame.
     Ref<model::ItemObj> hammers;
 };

@@ -7,6 +7,7 @@ namespace velmor::ui {
 
 struct EveryDayAcListArgs {
     model::Rows<model::EveryDayAcListObj> events;
+    double serverTime = 0;  ///< The game clock as the list opens, in seconds.
 };
 
 /// The list of the timed events, from which those that are open can be joined.

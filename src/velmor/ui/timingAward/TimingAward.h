@@ -5,12 +5,14 @@
 
 namespace velmor::model {
 class GiftObj;
+class RoleObj;
 class TimingAwardObj;
 }  // namespace velmor::model
 
 namespace velmor::ui {
 
 struct TimingAwardArgs {
+    Ref<model::RoleObj> role;
     model::Rows<model::TimingAwardObj> awards;
     model::Dict<model::GiftObj> gifts;
 };

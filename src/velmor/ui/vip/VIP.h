@@ -12,6 +12,7 @@ namespace velmor::ui {
 
 struct VIPArgs {
     Ref<model::RoleObj> role;
+    Ref<model::VipObj> next;            ///< The level above the player's, if there is one.
     model::Rows<model::VipObj> levels;  ///< From level 0 up.
 };
 

@@ -42,7 +42,7 @@ void CardAvatar::drawFace() {
     background_->setSource("card_quality_" + std::to_string(definition_ ? definition_->QualityColor : model::kGrey));
     style_->setStyle(definition_ ? definition_->Style : 0);
     if (stars_) removeChild(*stars_);
-    stars_ = definition_ ? addChild(make<CardQStar>(definition_), {.horizontalCenter = 0, .bottom = -4}) : nullptr;
+    stars_ = definition_ ? addChild(make<CardQStar>(definition_), {.horizontalCenter = 0, .bottom = 0}) : nullptr;
     drawPortrait();
 }
 

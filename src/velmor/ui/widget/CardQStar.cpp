@@ -7,8 +7,7 @@ namespace velmor::ui {
 
 CardQStar::CardQStar(const Ref<model::ConfigCardObj>& definition) : AnchorBox(0, 0, VAlign::Middle, HAlign::Center) {
     addChild(getImage("card_star_" + std::to_string(definition->QualityColor)), kCentered);
-    addChild(getImage("number_white_" + std::to_string(definition->QualityCurrStar)),
-             {.horizontalCenter = 0, .verticalCenter = 2});
+    addChild(getImage("number_white_" + std::to_string(definition->QualityCurrStar)), kCentered);
 }
 
 }  // namespace velmor::ui

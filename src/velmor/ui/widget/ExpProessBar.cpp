@@ -26,11 +26,12 @@ void ExpProessBar::initialize() {
     preview_->setName("preview");
     fill_ = addChild(getScale9Image("progressBar_middle_3", kFillGrid), kFromLeft);
     fill_->setName("fill");
-    if (value > 0 || maximum <= minimum) fill_->setWidth(widthFor(value));
+    if (value > 0) fill_->setWidth(widthFor(value));
     previewStartWidth_ = preview_->width();
     placePreview();
 }
 
+/// An empty span is a level without end: any experience fills it.
 double ExpProessBar::widthFor(int exp) const {
     const double span = static_cast<double>(maximum) - minimum;
     if (span <= 0) return barWidth_;
@@ -47,9 +48,9 @@ void ExpProessBar::placePreview() {
     preview_->setVisible(isShown);
     if (!isShown) return preview_->setWidth(previewStartWidth_);
 
-    const double goal = widthFor(targetValue_);
-    isPreviewFull_ = goal >= barWidth_;
-    previewGrowth_ = Tween::to(*preview_, kMoveSeconds).width(goal).onComplete(owned([this] {
+    previewWidth_ = widthFor(targetValue_);
+    isPreviewFull_ = previewWidth_ >= barWidth_;
+    previewGrowth_ = Tween::to(*preview_, kMoveSeconds).width(previewWidth_).onComplete(owned([this] {
         pulse_.fadeInOut(*preview_, kMoveSeconds, kPulseLowAlpha);
     }));
 }
@@ -63,15 +64,17 @@ void ExpProessBar::stopPreview() {
 
 void ExpProessBar::update() {
     if (!fill_) return;
-    const auto growFill = [this, goal = widthFor(value)] { Tween::to(*fill_, kMoveSeconds).width(goal); };
+    const double newWidth = widthFor(value);
     Tween::cancelAll(*fill_);
     if (isPreviewFull_) {
-        Tween::to(*fill_, kMoveSeconds).width(barWidth_).onComplete(owned([this, growFill] {
+        Tween::to(*fill_, kMoveSeconds).width(barWidth_).onComplete(owned([this, newWidth] {
             fill_->setWidth(1);
-            growFill();
+            Tween::to(*fill_, kMoveSeconds).width(newWidth);
         }));
     } else {
-        growFill();
+        // The fill meets the preview, which stands at the new experience when that is what was previewed. A hidden
+        // preview keeps its skin's width, so without one the fill goes to the new experience.
+        Tween::to(*fill_, kMoveSeconds).width(preview_->isVisible() ? previewWidth_ : newWidth);
     }
     stopPreview();
     preview_->setWidth(0);

@@ -19,7 +19,8 @@ public:
 
     int targetValue() const { return targetValue_; }
     void setTargetValue(int target);
-    /// Moves the fill to the three fields, once round the end if the preview was full, and empties the preview.
+    /// Moves the fill to the preview, or once round the end to the three fields if the preview was full, and empties
+    /// the preview.
     void update();
 
 protected:
@@ -35,6 +36,7 @@ private:
     Ref<Scale9Image> fill_;
     double barWidth_ = 0;
     double previewStartWidth_ = 0;
+    double previewWidth_ = 0;  ///< What the preview grows to.
     bool isPreviewFull_ = false;
     Tween previewGrowth_;
     AnimationUtil pulse_;

@@ -35,8 +35,8 @@ void GiftInfoItem::drawItem(const Ref<model::CountItem>& reward) {
     if (const auto& equip = reward->equip) describe(equip->Name, equip->Quality, equip->Desc);
 }
 
-void GiftInfoItem::describe(int nameId, int grade, int descriptionId) {
-    name_->setText(nameId != 0 ? tr(nameId) : "");
+void GiftInfoItem::describe(TextId nameId, int grade, int descriptionId) {
+    name_->setText(nameId.value != 0 ? tr(nameId) : "");
     name_->setColor(QualityColorUtil::getColor(grade));
     description_->setText(descriptionId != 0 ? tr(descriptionId) : "");
     // A third line would run into the next row.

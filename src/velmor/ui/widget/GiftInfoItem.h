@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/GLabel.h"
+#include "core/text/Langage.h"
 #include "velmor/ui/widget/ThumbGroupItem.h"
 
 namespace velmor::ui {
@@ -12,7 +13,7 @@ public:
 
 private:
     void drawItem(const Ref<model::CountItem>& reward) override;
-    void describe(int nameId, int grade, int descriptionId);
+    void describe(TextId nameId, int grade, int descriptionId);
 
     Ref<GLabel> name_;
     Ref<GLabel> description_;

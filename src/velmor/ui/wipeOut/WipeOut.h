@@ -4,9 +4,14 @@
 #include "velmor/module/wipeOut/WipeOutObj.h"
 #include "velmor/ui/base/PagePopup.h"
 
+namespace velmor::model {
+class RoleObj;
+}  // namespace velmor::model
+
 namespace velmor::ui {
 
 struct WipeOutArgs {
+    Ref<model::RoleObj> role;
     bool isTower = false;
     Ref<model::WipeOutObj> wipeOutObj;
     int maxCount = 0;  ///< What the button for all runs asks for.
