@@ -3,6 +3,7 @@
 #include "support/OverlayTest.h"
 #include "velmor/module/backpack/Backpack.h"
 #include "velmor/module/item/ItemID.h"
+#include "velmor/module/user/User.h"
 #include "velmor/ui/egg/Egg.h"
 #include "velmor/ui/egg/EggAnimation.h"
 
@@ -21,8 +22,8 @@ using EggPopupTest = OverlayTest;
 TEST_F(EggPopupTest, TheBoardAndTheButtonsStandInTheMiddleOfThePopup) {
     loadAssets({"image/texture/egg.xml", "image/texture/egg.atf"});
     const auto popup = make<Egg>();
-    popup->initData(
-        {std::vector<Ref<model::GiftObj>>(20), facade.proxy<model::Backpack>().getItemObj(model::ItemID::LuckHammer)});
+    popup->initData({facade.proxy<model::User>().playerRoleObj(), std::vector<Ref<model::GiftObj>>(20),
+                     facade.proxy<model::Backpack>().getItemObj(model::ItemID::LuckHammer)});
     popup->addPopUp();
     loop.advance(500);
 
