@@ -26,6 +26,8 @@ if(VELMOR_CHECKED)
             ${CMAKE_BINARY_DIR}/shots/failure_names_its_line)
   add_test(NAME monkey.plain COMMAND velmor-drive --monkey 1 --steps 500)
   add_test(NAME monkey.faults COMMAND velmor-drive --monkey 1 --steps 500 --faults)
+  add_test(NAME monkey.new_player
+    COMMAND velmor-drive --monkey 2 --steps 500 --faults --account player --size 800x480 --phone)
 endif()
 
 if(VELMOR_FUZZ)

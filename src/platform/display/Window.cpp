@@ -127,6 +127,19 @@ void Window::setViewport(const Rect& viewport) {
     stage_->setPixelScale(stageToPixels().d);
 }
 
+void Window::resize(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    if (!video_) {
+        const Size size{static_cast<double>(width), static_cast<double>(height)};
+        if (std::exchange(size_, size) != size) dispatch(RESIZE);
+        return;
+    }
+    SDL_SetWindowSize(video_->window.get(), width, height);
+    mustDraw_ = true;
+    followSize();
+}
+
 void Window::setRendering(bool rendering) {
     rendering_ = rendering;
     mustDraw_ = true;
