@@ -130,7 +130,9 @@ void Window::setViewport(const Rect& viewport) {
 void Window::resize(int width, int height) {
     options_.width = width;
     options_.height = height;
-    if (!video_) {
+    if (options_.headless) {
+        // A hidden window draws into a surface of its first size; the next screenshot opens one of the new size.
+        video_.reset();
         const Size size{static_cast<double>(width), static_cast<double>(height)};
         if (std::exchange(size_, size) != size) dispatch(RESIZE);
         return;
