@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -15,6 +17,26 @@ TEST(Value, ReadsIntegersLoosely) {
     EXPECT_TRUE(Value(7) == Value("7"));
     EXPECT_FALSE(Value("07") == Value("7"));
     EXPECT_FALSE(Value() == Value(0));
+}
+
+TEST(Value, ReadsWhatIsNoFiniteNumberAsZero) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const Value cases[] = {std::numeric_limits<double>::quiet_NaN(),
+                           kInfinity,
+                           -kInfinity,
+                           "nan",
+                           "Infinity",
+                           "-inf",
+                           "gold",
+                           Value::map({{"a", 1}})};
+    for (const Value& value : cases) {
+        EXPECT_EQ(value.asNumber(), 0) << value.asText();
+        EXPECT_EQ(value.asInt64(), 0) << value.asText();
+    }
+    EXPECT_EQ(Value::list({kInfinity, -kInfinity, 2.5}).asText(), "0,0,2.5");
+    EXPECT_EQ(Value(1e300).asNumber(), 1e300);
+    // Only what is shown or counted changes: a word is still no number.
+    EXPECT_FALSE(Value("gold") == Value(0));
 }
 
 TEST(Value, PrintsAndRoundsNumbers) {

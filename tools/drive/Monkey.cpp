@@ -53,6 +53,14 @@ constexpr std::string_view kFaults[] = {"drop *",    "delay * {}", "delay * {}",
                                         "fault *",   "fail *",     "garble *",   "truncate *",     "omit * {}",
                                         "omit * {}", "omit * {}",  "omit * {}",  "omit * {}"};
 
+constexpr double kShareOfStackedFaults = 0.2;
+
+/// The landscape sizes of the hall's journey of sizes, by the kind of device that has them: a phone fills the window
+/// and cuts off what overflows, a tablet shows the whole stage.
+constexpr std::string_view kPhoneSizes[] = {"800x480", "2340x1080"};
+constexpr std::string_view kTabletSizes[] = {"2048x1536", "2560x1080"};
+constexpr double kShareOfResizes = 0.003;
+
 // Virtual milliseconds.
 constexpr int kPauses[] = {0, 0, 100, 250, 250, 400, 400, 800};
 constexpr int kAbsences[] = {100, 5000, 60'000, 600'000, 3'600'000};
@@ -100,11 +108,16 @@ bool isOpen(std::string_view mediator) {
 
 }  // namespace
 
-Monkey::Monkey(Session& session, std::ostream& journal, int seed, bool hasFaults)
-    : session_(session), journal_(journal), random_(seed), hasFaults_(hasFaults) {}
+Monkey::Monkey(Session& session, std::ostream& journal, const MonkeyOptions& options)
+    : session_(session),
+      journal_(journal),
+      random_(options.seed),
+      hasFaults_(options.hasFaults),
+      account_(options.account),
+      isPhone_(session.clientOptions().device.isPhone) {}
 
 void Monkey::logIn() {
-    play("account veteran");
+    play("account " + account_);
     play("timed events");
     play(fmt::format("clock 2026-01-{:02} {:02}:{:02}", random_.between(5, 11), random_.between(0, 23),
                      random_.between(0, 59)));
@@ -112,8 +125,14 @@ void Monkey::logIn() {
     if (hasFaults_) {
         for (const char* kind : {"error", "missing", "server error"}) play(fmt::format("allow {} *", kind));
     }
+    if (account_ == "player") play("server skipTutorial");
     for (const char* button : {"login_btn", "Announcement/close_btn", "enterGame_btn"})
         play(fmt::format("tap {}", button));
+    if (account_ == "player") {
+        for (const char* step : {"tap role_1", "tap jw_btn", "tap name_txt", "key enter", "tap name_txt", "type Robin",
+                                 "tap register_btn"})
+            play(step);
+    }
     play("await HallMediator");
 }
 
@@ -123,6 +142,7 @@ void Monkey::step() {
     look();
     if (lastStepInHall_ == steps_ && chance(0.03)) play("server say 1 120 Anybody up for a fight?");
     if (hasFaults_ && !isHomesick()) planFault();
+    if (chance(kShareOfResizes)) resize();
     act();
     linger();
     if (session_.client().loop().isQuitting()) play("restart");
@@ -179,8 +199,19 @@ void Monkey::planFault() {
     if (session_.calls().size() == callsAtLastFault_) return;
     if (chance(0.1)) {
         callsAtLastFault_ = session_.calls().size();
-        play("server " + fmt::format(fmt::runtime(anyOf(kFaults, random_)), random_.between(1, 9999)));
+        planOneFault();
+        // The second goes to the call after the first's.
+        if (chance(kShareOfStackedFaults)) planOneFault();
     }
+}
+
+void Monkey::planOneFault() {
+    play("server " + fmt::format(fmt::runtime(anyOf(kFaults, random_)), random_.between(1, 9999)));
+}
+
+/// The player turns the device or drags the window's edge; what is shown fits itself to the new size.
+void Monkey::resize() {
+    play(fmt::format("window {}", isPhone_ ? anyOf(kPhoneSizes, random_) : anyOf(kTabletSizes, random_)));
 }
 
 void Monkey::act() {

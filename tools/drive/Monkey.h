@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/Curiosity.h"
+#include "drive/MonkeyRun.h"
 #include "drive/Player.h"
 
 namespace drive {
@@ -13,9 +14,9 @@ namespace drive {
 /// A player who acts at random. All that it does is a step of a journey, written to `journal` before it is played.
 class Monkey {
 public:
-    Monkey(Session& session, std::ostream& journal, int seed, bool hasFaults);
+    Monkey(Session& session, std::ostream& journal, const MonkeyOptions& options);
 
-    /// Goes to the veteran's hall, at a time of the week that depends on the seed.
+    /// Goes to the account's hall, at a time of the week that depends on the seed. A new account makes its role first.
     void logIn();
     /// Does one thing and waits a moment. Throws on whatever fails a journey, and at a dead end.
     void step();
@@ -31,6 +32,8 @@ private:
     void noteScreens();
     void checkForDeadEnd();
     void planFault();
+    void planOneFault();
+    void resize();
     void act();
     void linger();
 
@@ -60,6 +63,8 @@ private:
     platform::Random random_;
     Curiosity curiosity_;
     bool hasFaults_;
+    std::string account_;
+    bool isPhone_;
 
     int steps_ = 0;
     int lastStepInHall_ = 0;

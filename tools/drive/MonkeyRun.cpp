@@ -24,7 +24,7 @@ bool play(const MonkeyOptions& chosen, Options options, const std::string& journ
     platform::TexturePage::defersDecoding = options.client.window.headless;
     std::ofstream journal(journalPath);
     Session session(std::move(options));
-    Monkey monkey(session, journal, chosen.seed, chosen.hasFaults);
+    Monkey monkey(session, journal, chosen);
     try {
         monkey.logIn();
         for (int step = 0; step < chosen.steps; ++step) {

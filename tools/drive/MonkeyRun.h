@@ -10,8 +10,12 @@ struct MonkeyOptions {
     int seed = 1;
     int steps = 5000;
     bool hasFaults = false;
+    std::string account = "veteran";
 
-    std::string name() const { return "monkey_" + std::to_string(seed) + (hasFaults ? "_faults" : ""); }
+    std::string name() const {
+        return "monkey_" + std::to_string(seed) + (account == "veteran" ? "" : "_" + account) +
+               (hasFaults ? "_faults" : "");
+    }
 };
 
 /// Lets the monkey play in a process of its own, so that even after a crash its last actions can be told. Returns

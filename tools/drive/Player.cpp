@@ -233,13 +233,20 @@ void Player::failPayment(Words&) {
     session_.client().channel().failNextPayment();
 }
 
+/// Before the client starts it also says whether the device is a phone; a running client's window is resized.
 void Player::window(Words& words) {
-    if (session_.isRunning()) throw Failure("the window is chosen at the beginning, or right after restart");
     ClientOptions& options = session_.clientOptions();
     if (std::sscanf(words.word("the size").c_str(), "%5dx%5d", &options.window.width, &options.window.height) != 2) {
         throw Failure("a size is written as 800x480");
     }
-    options.device.isPhone = words.accept("phone");
+    if (!session_.isRunning()) {
+        options.device.isPhone = words.accept("phone");
+        return;
+    }
+    if (words.accept("phone")) throw Failure("a running client stays the device it started as");
+    session_.client().loop().guarded(
+        [&] { session_.client().window().resize(options.window.width, options.window.height); });
+    session_.advance(kReaction);
 }
 
 void Player::server(Words& words) {

@@ -70,7 +70,7 @@ int main(int argc, char** argv) try {
         ->expected(2)
         ->check(CLI::Range(64, 8192));
     app.add_flag("--phone", options.client.device.isPhone, "Fill the window like a phone, cutting off what overflows");
-    app.add_option("--account", options.client.account, "The account that the channel signs in");
+    auto* account = app.add_option("--account", options.client.account, "The account that the channel signs in");
     app.add_flag("--show", isShown, "Play in a window, in real time");
     app.add_flag("--trace", isTracing, "Print each step and the client's debug trace");
     CLI11_PARSE(app, argc, argv);
@@ -86,6 +86,7 @@ int main(int argc, char** argv) try {
     if (!isShown) setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "<+08>-8", 1);  // the server's zone, so that dates read the same on every machine
     platform::setTracing(isTracing);
+    if (*account) monkey.account = options.client.account;
     if (*seed) return runMonkey(monkey, std::move(options)) ? 0 : 1;
     return playJourney(readJourney(journey), std::move(options), rounds, isTracing) ? 0 : 1;
 } catch (const std::exception& error) {

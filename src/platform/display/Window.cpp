@@ -127,6 +127,21 @@ void Window::setViewport(const Rect& viewport) {
     stage_->setPixelScale(stageToPixels().d);
 }
 
+void Window::resize(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    if (options_.headless) {
+        // A hidden window draws into a surface of its first size; the next screenshot opens one of the new size.
+        video_.reset();
+        const Size size{static_cast<double>(width), static_cast<double>(height)};
+        if (std::exchange(size_, size) != size) dispatch(RESIZE);
+        return;
+    }
+    SDL_SetWindowSize(video_->window.get(), width, height);
+    mustDraw_ = true;
+    followSize();
+}
+
 void Window::setRendering(bool rendering) {
     rendering_ = rendering;
     mustDraw_ = true;

@@ -41,6 +41,8 @@ public:
     /// The pixels over which the stage is stretched; they may reach beyond the window. The whole window until set.
     Rect viewport() const;
     void setViewport(const Rect& viewport);
+    /// As when the user drags the window's edge or turns the device: raises `RESIZE` if that changes anything.
+    void resize(int width, int height);
 
     /// While it is off nothing is drawn; the loop runs on.
     void setRendering(bool rendering);

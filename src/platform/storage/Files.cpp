@@ -40,6 +40,11 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool isFolder(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
 std::optional<std::string> read(const std::string& path) {
     if (!exists(path)) return std::nullopt;
     const File file(std::fopen(path.c_str(), "rb"));
@@ -82,6 +87,10 @@ void removeAll(const std::string& path) {
 
 std::string join(std::string_view folder, std::string_view relative) {
     return fmt::format("{}{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/", relative);
+}
+
+std::string normalized(std::string_view relative) {
+    return fs::path(relative).lexically_normal().generic_string();
 }
 
 bool staysInside(std::string_view relative) {

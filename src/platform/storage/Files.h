@@ -16,6 +16,9 @@ struct Error : std::runtime_error {
 /// Whether `path` names a regular file.
 bool exists(const std::string& path);
 
+/// Whether `path` names a folder.
+bool isFolder(const std::string& path);
+
 /// The content of the file, or nothing when it is missing or cannot be read.
 std::optional<std::string> read(const std::string& path);
 
@@ -30,6 +33,9 @@ void copy(const std::string& source, const std::string& destination, bool overwr
 void removeAll(const std::string& path);
 
 std::string join(std::string_view folder, std::string_view relative);
+
+/// The path without "." and "name/.." steps or doubled separators: "a//./b/../c" is "a/c".
+std::string normalized(std::string_view relative);
 
 /// Whether `relative`, joined to any folder, names something below that folder. Check every path from outside with it.
 bool staysInside(std::string_view relative);

@@ -56,4 +56,16 @@ std::size_t utf16Length(std::string_view text) {
     return units;
 }
 
+std::string cutToUtf16Length(std::string_view text, std::size_t most) {
+    std::size_t units = 0;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::string_view next = rest;
+        units += takeCharacter(next) > 0xFFFF ? 2 : 1;
+        if (units > most) break;
+        rest = next;
+    }
+    return std::string(text.substr(0, text.size() - rest.size()));
+}
+
 }  // namespace platform

@@ -83,7 +83,7 @@ void append(std::string& text, const Value& value) {
         case Value::Kind::None:
         case Value::Kind::Bytes: text += "null"; break;
         case Value::Kind::Flag: text += value.isTrue() ? "true" : "false"; break;
-        case Value::Kind::Number: text += std::isfinite(value.asNumber()) ? value.asText() : "null"; break;
+        case Value::Kind::Number: text += std::isfinite(value.exactNumber()) ? value.asText() : "null"; break;
         case Value::Kind::Text: text += quoted(value.asText()); break;
         case Value::Kind::List:
             text += '[';

@@ -79,6 +79,11 @@ bool Value::isTrue() const {
 }
 
 double Value::asNumber() const {
+    const double number = exactNumber();
+    return std::isfinite(number) ? number : 0;
+}
+
+double Value::exactNumber() const {
     switch (kind_) {
         case Kind::None: return 0;
         case Kind::Flag:
@@ -91,7 +96,7 @@ double Value::asNumber() const {
 std::string Value::asText() const {
     switch (kind_) {
         case Kind::Flag: return number_ != 0 ? "true" : "false";
-        case Kind::Number: return numberText(number_);
+        case Kind::Number: return numberText(asNumber());
         case Kind::Text: return text_;
         case Kind::Bytes: return {asBytes().begin(), asBytes().end()};
         default: break;
@@ -192,7 +197,7 @@ bool operator==(const Value& a, const Value& b) {
     if (a.kind_ == Value::Kind::Bytes || b.kind_ == Value::Kind::Bytes) {
         return a.kind_ == b.kind_ && a.asBytes() == b.asBytes();
     }
-    return a.isText() && b.isText() ? a.text_ == b.text_ : a.asNumber() == b.asNumber();
+    return a.isText() && b.isText() ? a.text_ == b.text_ : a.exactNumber() == b.exactNumber();
 }
 
 }  // namespace platform

@@ -56,8 +56,11 @@ public:
 
     /// False for none, false, 0, not-a-number and the empty text; "0" and empty containers are true.
     bool isTrue() const;
-    /// None is 0, digit text its number, anything else that is no number not-a-number.
+    /// None is 0 and digit text its number. Whatever is no finite number, as "nan" or an infinity, is 0: a reply
+    /// never shows or counts one.
     double asNumber() const;
+    /// As `asNumber`, but not-a-number and the infinities stay what they are: for writers, which keep them apart.
+    double exactNumber() const;
     int asInt() const { return toInt(asNumber()); }
     std::int64_t asInt64() const { return toInt64(asNumber()); }
     /// None and maps are empty; a list is its items joined by commas.

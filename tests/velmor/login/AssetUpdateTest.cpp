@@ -114,6 +114,54 @@ TEST_F(AssetUpdate, NeverWritesOutsideTheUpdateFolder) {
     EXPECT_EQ(reports.size(), 3u);
 }
 
+TEST_F(AssetUpdate, KeepsItsOwnFilesAndEveryFolderThatItReadsFrom) {
+    server.control("publish a/1 one");
+    update();
+    flags().isLoadAssets = false;
+    files::write(FileDirectory::errorLog(), "errors");
+    const AssetManifest before = manifest();
+
+    server.control("publish evil bytes");
+    amend = [](Value& reply) { reply.set("upadteData", Value::list({reply["upadteData"].items().back()})); };
+    for (const char* path :
+         {"md5.json", "./log.json", "updateTime", "config", "a/../config/", "image", "a", "config/card.dat/evil"}) {
+        SCOPED_TRACE(path);
+        amend = [path, last = amend](Value& reply) {
+            last(reply);
+            reply.edit("upadteData").editList().at(0).set("path2", path);
+        };
+        update();
+        expectAlert(AlertEvent::EXIT, tr(3666, "evil"));
+        EXPECT_TRUE(manifest().lists("a/1", before["a/1"]));
+        EXPECT_EQ(manifest().updateTime(), before.updateTime());
+        EXPECT_EQ(stored("log.json"), "errors");
+        amend = [](Value& reply) { reply.set("upadteData", Value::list({reply["upadteData"].items().back()})); };
+    }
+    for (const char* folder : {"config", "image", "a"})
+        EXPECT_FALSE(files::exists(files::join(FileDirectory::STORAGE_ASSETS, folder))) << folder;
+}
+
+TEST_F(AssetUpdate, StoresTablesAgainAfterAnEarlierUpdateLeftAFileInTheirFolder) {
+    files::write(files::join(FileDirectory::STORAGE_ASSETS, "config"), "an earlier update's file");
+    server.control("publish config/extra.dat more");
+    amend = [](Value& reply) { reply.set("upadteData", Value::list({reply["upadteData"].items().back()})); };
+    update();
+    EXPECT_EQ(stored("config/extra.dat"), "more");
+    EXPECT_TRUE(flags().isLoadAssets);
+}
+
+TEST_F(AssetUpdate, RefusesASizeThatCountsNoBytes) {
+    server.control("publish evil bytes");
+    for (const Value& size :
+         {Value("NaNK"), Value("infM"), Value(std::string(300, '9')), Value(-300'000), Value("-1"), Value(1e300)}) {
+        SCOPED_TRACE(size.asText());
+        tamper("size", size);
+        update();
+        expectAlert(AlertEvent::EXIT, tr(3666, "evil"));
+        EXPECT_TRUE(calls("evil").empty());
+    }
+}
+
 TEST_F(AssetUpdate, AsksBeforeFetchingMoreThan200KAndStopsForANewFont) {
     server.control("publish font/font_new.fnt glyphs");
     tamper("size", "204801");

@@ -52,6 +52,20 @@ TEST_F(ChatTest, AChannelKeepsItsLatestFiftyLines) {
     EXPECT_EQ(store.worldList.back()->content, "1");
 }
 
+TEST_F(ChatTest, ALineIsCutToWhatAPlayerMaySend) {
+    const std::string megabyte(1 << 20, 'w');
+    const std::pair<std::string, std::string> cases[] = {
+        {megabyte, std::string(59, 'w')},
+        {std::string(59, 'w'), std::string(59, 'w')},
+        {std::string(58, 'w') + "😀", std::string(58, 'w')},  // two units, which would be 60
+        {std::string(57, 'w') + "😀!", std::string(57, 'w') + "😀"},
+    };
+    for (const auto& [sent, kept] : cases) {
+        receive(line(ChatObj::CHAT_WORLD_TYPE, sent));
+        EXPECT_EQ(store.worldList.front()->content, kept);
+    }
+}
+
 TEST_F(ChatTest, ALineThatEndsEarlyOrMiscountsANameIsDropped) {
     const std::string whole = line(ChatObj::CHAT_WORLD_TYPE, "Hello");
     for (std::size_t length = 0; length < whole.size(); ++length) receive(whole.substr(0, length));

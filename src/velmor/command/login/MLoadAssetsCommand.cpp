@@ -67,6 +67,35 @@ RouteFiles commonAssets() {
         .atlas(Config::EQUIP_URL, "equipment");
 }
 
+/// What the update keeps in its folder for itself, which no entry may replace.
+constexpr std::string_view kOwnFiles[] = {"md5.json", "log.json", AssetManifest::kUpdateTime,
+                                          AssetManifest::kNoticeTime};
+
+/// Whether a downloaded file may stand at `localPath` in `folder`: inside it, none of the update's own files, no folder
+/// that holds files, and below nothing that the shipped pack has as a file. A file that an earlier update left where
+/// the shipped pack has a folder is removed, so that the files below it can be stored. Throws when that cannot be done.
+bool makeRoomFor(const std::string& folder, std::string_view localPath) {
+    if (!files::staysInside(localPath)) return false;
+    const std::string path = files::normalized(localPath);
+    if (std::ranges::find(kOwnFiles, path) != std::end(kOwnFiles)) return false;
+    const std::string shipped = files::join(FileDirectory::ASSETS, path);
+    if (files::isFolder(files::join(folder, path)) || files::isFolder(shipped)) return false;
+    for (std::size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
+        const std::string above = path.substr(0, slash);
+        if (files::exists(files::join(FileDirectory::ASSETS, above))) return false;
+        if (!files::exists(files::join(folder, above))) continue;
+        if (!files::isFolder(files::join(FileDirectory::ASSETS, above))) return false;
+        files::removeAll(files::join(folder, above));
+    }
+    return true;
+}
+
+/// A byte count: a finite number of at least 0, small enough to count bytes exactly.
+bool isSize(double bytes) {
+    constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+    return bytes >= 0 && bytes <= kLargestExact;
+}
+
 WebRequest serverListRequest() {
     return {.protocol = Protocol_AMF::getServerList, .data = {Config::TOKEN, Config::LANDING}};
 }
@@ -144,6 +173,8 @@ void MLoadAssetsCommand::noteNoticeTime(const Value& noticeTime) {
 }
 
 void MLoadAssetsCommand::confirmDownload() {
+    const auto unsized = std::ranges::find_if(entries_, [](const UpdateEntry& entry) { return !isSize(entry.size); });
+    if (unsized != entries_.end()) return refuse(*unsized, "size=" + unsized->sizeText);
     double bytes = 0;
     for (const UpdateEntry& entry : entries_) bytes += entry.size;
     if (bytes <= kBytesFetchedUnasked) return downloadNext();
@@ -172,21 +203,25 @@ void MLoadAssetsCommand::downloadNext() {
 void MLoadAssetsCommand::onDownloaded(const std::string& bytes) {
     const UpdateEntry& entry = entries_[filesDone_];
     const std::string digest = md5Hex(bytes);
-    if (digest != entry.md5 || !store(entry, bytes)) {
-        raiseFlashError(tr(kTextBadFile, entry.name + "    md5=" + digest));
-        return showAlert({AlertEvent::EXIT, tr(kTextBadFile, entry.name)});
-    }
+    if (digest != entry.md5 || !store(entry, bytes)) return refuse(entry, "md5=" + digest);
     ++filesDone_;
     reportProgress(entry);
     downloadNext();
 }
 
 bool MLoadAssetsCommand::store(const UpdateEntry& entry, const std::string& bytes) {
-    if (!files::staysInside(entry.localPath)) return false;
+    bool isAllowed = false;
     return FileUtil::tryWriting([&] {
-        FileUtil::writeByte(files::join(updateDirectory_, entry.localPath), bytes);
-        AssetManifest::record(updateDirectory_, entry.localPath, entry.time);
-    });
+               if (!(isAllowed = makeRoomFor(updateDirectory_, entry.localPath))) return;
+               FileUtil::writeByte(files::join(updateDirectory_, entry.localPath), bytes);
+               AssetManifest::record(updateDirectory_, entry.localPath, entry.time);
+           }) &&
+           isAllowed;
+}
+
+void MLoadAssetsCommand::refuse(const UpdateEntry& entry, const std::string& why) {
+    raiseFlashError(tr(kTextBadFile, entry.name + "    " + why));
+    showAlert({AlertEvent::EXIT, tr(kTextBadFile, entry.name)});
 }
 
 void MLoadAssetsCommand::reportProgress(const UpdateEntry& entry) {

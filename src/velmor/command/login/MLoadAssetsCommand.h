@@ -34,6 +34,8 @@ private:
     void downloadNext();
     void onDownloaded(const std::string& bytes);
     bool store(const UpdateEntry& entry, const std::string& bytes);
+    /// Stops the update for an entry that cannot be stored; the report says why.
+    void refuse(const UpdateEntry& entry, const std::string& why);
     void reportProgress(const UpdateEntry& entry);
     bool hasFetched(std::string_view namePart) const;
 

@@ -4,7 +4,6 @@
 #include "core/utils/DateUtil.h"
 #include "platform/loop/Loop.h"
 #include "velmor/command/login/NoAnswer.h"
-#include "velmor/events/EnterType.h"
 #include "velmor/module/sdk/ISDK.h"
 
 namespace velmor {
@@ -30,10 +29,8 @@ void askDailyReminders(model::ISDK& sdk) {
 }  // namespace
 
 void MRoleLoginCommand::execute(const Value& reply) {
-    if (!reply["initRole"].isMap()) {
-        enter(EnterType::SERVERLIST);  // The server screen closes on any reply.
-        return warnOfNoAnswer();
-    }
+    // The server screen stays for such a reply, and with it the way back to the login screen.
+    if (!holdsRoleRecord(reply)) return warnOfNoAnswer();
     RoleLoginCommand::execute(reply);
     askDailyReminders(proxy<model::ISDK>());
 }

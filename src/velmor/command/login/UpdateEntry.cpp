@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/value/Number.h"
+
 namespace velmor {
 namespace {
 
@@ -31,7 +33,9 @@ std::vector<UpdateEntry> selectUpdates(const Value& upadteData, const std::optio
                           .path = offered["path"].asText(),
                           .localPath = offered["path2"].asText(),
                           .time = offered["time"].asText(),
-                          .size = offered["size"].asNumber(),
+                          // Through its text, so that a figure that is not a number stays one.
+                          .size = parseNumber(offered["size"].asText()),
+                          .sizeText = offered["size"].asText(),
                           .md5 = offered["md5"].asText()};
         if (const std::string type = offered["type"].asText(); !type.empty()) {
             if (type != language || !filtrationFileArr.contains(entry.name)) continue;

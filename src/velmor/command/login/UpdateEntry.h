@@ -15,7 +15,8 @@ struct UpdateEntry {
     std::string path;       ///< On the resource server.
     std::string localPath;  ///< In the assets folder, as the server names it: not to be trusted.
     std::string time;
-    double size = 0;
+    double size = 0;  ///< Not a number when the server's figure is none.
+    std::string sizeText;
     std::string md5;
 };
 

@@ -4,6 +4,7 @@
 #include "velmor/command/enter/Gates.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/EnterType.h"
+#include "velmor/events/LoginEvent.h"
 #include "velmor/events/UserEvent.h"
 #include "velmor/module/barrier/Barrier.h"
 #include "velmor/module/gameTime/GameTimer.h"
@@ -34,7 +35,10 @@ void InitServerListCommand::execute(const Value& reply) {
     const bool isListed = reply["servers"].size() > 0;
     if (isListed) servers.reset(reply, model::requireCoef("ServerState"), proxy<model::GameTimer>().serverTime());
     if (!isListed || servers.serverList().empty()) {
-        showAlert({AlertEvent::WARNING_TIPS, tr(kTextNoServers)});
+        // Only the login background is left behind the alert, so leaving it leads back to the login screen.
+        showAlert({.kind = AlertEvent::WARNING_TIPS, .text = tr(kTextNoServers), .onLeave = detached([] {
+                                                                                     Notifier::send(ROLE_LEAVE);
+                                                                                 })});
     } else {
         enter(EnterType::SERVERLIST);
     }

@@ -1,5 +1,6 @@
 #include "velmor/mediator/login/ServerMediator.h"
 
+#include "velmor/command/login/MRoleLoginCommand.h"
 #include "velmor/events/NetEvent.h"
 
 namespace velmor {
@@ -7,7 +8,9 @@ namespace velmor {
 void ServerMediator::onRegister() {
     listen(view(), View::SERVER_LOGIN, [](const ServerLogin& choice) { send(SERVER_LOGIN, choice); });
     listen(view(), View::BACK, [] { send(ROLE_LEAVE); });
-    addEvent(MethodTopic{Protocol_AMF::roleLogin}, [this] { view().remove(); });
+    addEvent(MethodTopic{Protocol_AMF::roleLogin}, [this](const Value& reply) {
+        if (holdsRoleRecord(reply)) view().remove();
+    });
 }
 
 }  // namespace velmor

@@ -1,5 +1,6 @@
 #include "velmor/module/chat/Chat.h"
 
+#include "platform/text/Utf8.h"
 #include "service/GByteArray.h"
 
 namespace velmor::model {
@@ -11,7 +12,8 @@ Ref<ChatObj> Chat::addChat(GByteArray& body) {
     const std::string name = body.readString();
     const int captain = parseInt(body.readString());
     const int exp = body.readInt();
-    line->content = body.readString();
+    // However long the socket lets a line be, no player can have written more.
+    line->content = cutToUtf16Length(body.readString(), ChatVO::kMaxLineLength);
     line->roleObj = createRoleObj_(rid, Value::map({{"Name", name}, {"Captain", captain}, {"Exp", exp}}));
 
     if (Rows<ChatObj>* channel = channelOf(line->type)) {

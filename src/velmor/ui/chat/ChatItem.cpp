@@ -36,6 +36,8 @@ ChatItem::ChatItem(double w, double h, int playerRid) : GListItem(w, h), playerR
     menuButton_ = addChild(getIconButton("more_btn", {"icon_+_2"}, owned(&ChatItem::askForMenu)),
                            {.right = 16, .verticalCenter = 0});
     addChild(getScale9Image("line_1", {34, 0, 1, 4}, w), {.left = 0, .bottom = 0});
+    // Names and lines come from other players: whatever their length, they stay on their own row.
+    setClipRect(Rect{0, 0, w, h});
 }
 
 void ChatItem::addHead() {

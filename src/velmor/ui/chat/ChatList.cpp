@@ -24,8 +24,6 @@ constexpr int kTextGlobal = 3382;
 constexpr int kTextTooLong = 3384;
 constexpr int kTextNoTarget = 3385;
 
-/// In 16-bit units.
-constexpr std::size_t kMaxLineLength = 59;
 constexpr double kHoldMilliseconds = 100;
 
 constexpr Size kTabSize{134, 46};
@@ -121,7 +119,7 @@ void ChatList::sendLine() {
     }
     const std::string content = input_->text();
     if (content.empty() || content == tr(kTextPlaceholder)) return;
-    if (utf16Length(content) > kMaxLineLength) return raiseTip(*this, tr(kTextTooLong));
+    if (utf16Length(content) > model::ChatVO::kMaxLineLength) return raiseTip(*this, tr(kTextTooLong));
 
     bubble(SEND_CHAT, {.type = chatTypeOf(lastChatTab), .content = content, .rid = playerRid_, .trid = targetRid});
     input_->setText("");

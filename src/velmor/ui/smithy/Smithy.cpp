@@ -1,5 +1,7 @@
 #include "velmor/ui/smithy/Smithy.h"
 
+#include <algorithm>
+
 #include "component/ButtonTheme.h"
 #include "component/ComponentFactory.h"
 #include "core/Manager.h"
@@ -34,6 +36,15 @@ constexpr double kSpeechMilliseconds = 5000;
 constexpr Size kBagBoxSize{520, 470};
 constexpr Size kSmithRowSize{865, 150};
 /// The middles of the two halves, from the middle of the screen. The bag leaves room for a piece's menu on a phone.
+constexpr double kBagBoxTop = 18;
+constexpr double kCloseTop = -16;  // over the box's corner
+
+/// The design units that the fit cuts off at the top edge, as on a phone longer than the stage.
+double cutAtTop() {
+    const double scale = Config::VIEWPORT.width / Config::SWF_W;
+    return std::max(0.0, -Config::VIEWPORT.y / scale);
+}
+
 constexpr double kLeftColumn = -280;
 constexpr double kRightColumn = 194;
 
@@ -115,12 +126,13 @@ void Smithy::addSpeech() {
 }
 
 void Smithy::addBag() {
-    const auto box =
-        addChild(make<AnchorBox>(kBagBoxSize.width, kBagBoxSize.height), {.horizontalCenter = kRightColumn, .top = 18});
+    const auto box = addChild(make<AnchorBox>(kBagBoxSize.width, kBagBoxSize.height),
+                              {.horizontalCenter = kRightColumn, .top = kBagBoxTop});
     box->addChild(getWindowFrame(kBagBoxSize.width, kBagBoxSize.height));
     bag_ = box->addChild(make<EquipList>(args_.role, args_.pieces, 430, 400), {.horizontalCenter = 0, .top = 44});
+    // The only way out, so it moves down into sight where the fit cuts the top off.
     box->addChild(getButton({}, "close_btn", owned(&GScreen::remove), ButtonTheme::buttonE),
-                  {.right = -12, .top = -16});
+                  {.right = -12, .top = std::max(kCloseTop, cutAtTop() - kBagBoxTop)});
 }
 
 void Smithy::addSmiths() {
