@@ -16,7 +16,8 @@ namespace platform {
 namespace {
 
 /// A frame stops loading once it has read this much. A measure of bytes, unlike one of time, makes runs repeatable.
-constexpr std::size_t kBytesPerFrame = 64 * 1024;
+/// Pictures are only checked as they load, so a few megabytes cost a frame no more than a few milliseconds.
+constexpr std::size_t kBytesPerFrame = 4 * 1024 * 1024;
 
 enum class Kind { AtlasDescriptor, FontDescriptor, Picture, Sound, Other };
 

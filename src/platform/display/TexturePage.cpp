@@ -1,5 +1,8 @@
 #include "platform/display/TexturePage.h"
 
+#include "platform/loop/Diagnostics.h"
+
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -9,12 +12,18 @@ TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
 TexturePage::TexturePage(std::vector<std::uint8_t> file) : file_(std::move(file)) {
-    if (!defersDecoding) pixels();
-    std::tie(width_, height_) = pixels_.empty() ? Bitmap::sizeOf(file_) : std::pair(pixels_.width(), pixels_.height());
+    std::tie(width_, height_) = Bitmap::check(file_);
 }
 
 const Bitmap& TexturePage::pixels() {
-    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(file_);
+    if (!pixels_.empty() || file_.empty()) return pixels_;
+    try {
+        pixels_ = Bitmap::decode(file_);
+    } catch (const std::runtime_error& error) {
+        reportMissing("texture", error.what());
+        file_.clear();
+        pixels_ = Bitmap(width_, height_);
+    }
     return pixels_;
 }
 

@@ -12,17 +12,16 @@ namespace platform {
 /// uploads it when it is first drawn, and again whenever its revision has changed.
 class TexturePage {
 public:
-    /// For a run that hardly ever draws: files are decoded only when their pixels are asked for.
-    static inline bool defersDecoding = false;
-
     explicit TexturePage(Bitmap pixels);
-    /// Decodes the file at once, so that a broken one throws here.
+    /// Checks the file at once, so that a broken one throws here, but decodes it only when its pixels are first asked
+    /// for: a picture that is loaded and not yet drawn holds no pixels.
     explicit TexturePage(std::vector<std::uint8_t> file);
 
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t revision() const { return revision_; }
 
+    /// A file that fails to decode although it passed the check is reported, and its page stays clear.
     const Bitmap& pixels();
     /// The pixels for writing; the next frame shows the change.
     Bitmap& edit();

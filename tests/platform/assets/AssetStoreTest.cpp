@@ -71,7 +71,7 @@ TEST_F(AssetStoreTest, ReportsMissingAndBrokenFilesAndStillFinishes) {
 }
 
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(1000));
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(50'000));
     startLoad();
     loop.step();
     loop.step();
