@@ -34,7 +34,7 @@ void AssetStore::loadQueue(Callback<double> onProgress) {
 }
 
 void AssetStore::load(std::vector<AssetFile> files, Callback<double> onProgress) {
-    loads_.push_back(make<AssetLoad>(std::move(files), std::move(onProgress), verbose_));
+    loads_.push_back(make<AssetLoad>(std::move(files), std::move(onProgress), verbose_, decodesOnLoad_));
     if (loading_.isActive()) return;
     loading_ = Loop::current().eachFrame(Loop::Phase::Network, owned(&AssetStore::continueLoading));
 }

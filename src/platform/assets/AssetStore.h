@@ -66,6 +66,9 @@ public:
 
     /// Whether each file loaded is written to the developers' trace.
     void setVerbose(bool verbose) { verbose_ = verbose; }
+    /// Whether pictures are decoded as they load, for a store whose pictures are drawn as soon as they are there, so
+    /// that the frame that first shows one need not decode it. Otherwise they are decoded when first drawn.
+    void setDecodesOnLoad(bool decodes) { decodesOnLoad_ = decodes; }
 
 protected:
     /// Like `loadQueue`, for files that have not been through the queue.
@@ -85,6 +88,7 @@ private:
     std::deque<Ref<AssetLoad>> loads_;
     Subscription loading_;
     bool verbose_ = false;
+    bool decodesOnLoad_ = false;
 };
 
 }  // namespace platform

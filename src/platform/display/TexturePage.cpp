@@ -15,10 +15,13 @@ TexturePage::TexturePage(std::vector<std::uint8_t> file) : file_(std::move(file)
     std::tie(width_, height_) = Bitmap::check(file_);
 }
 
+void TexturePage::decode() {
+    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(file_);
+}
+
 const Bitmap& TexturePage::pixels() {
-    if (!pixels_.empty() || file_.empty()) return pixels_;
     try {
-        pixels_ = Bitmap::decode(file_);
+        decode();
     } catch (const std::runtime_error& error) {
         reportMissing("texture", error.what());
         file_.clear();

@@ -23,6 +23,8 @@ public:
 
     /// A file that fails to decode although it passed the check is reported, and its page stays clear.
     const Bitmap& pixels();
+    /// Decodes the file now, if that is still to do, so that a broken one throws here.
+    void decode();
     /// The pixels for writing; the next frame shows the change.
     Bitmap& edit();
     /// Frees the pixels if they can be decoded again, which the renderer asks for once the GPU has them.

@@ -70,6 +70,19 @@ TEST_F(AssetStoreTest, ReportsMissingAndBrokenFilesAndStillFinishes) {
     EXPECT_EQ(store.getTextures("").size(), 1u);
 }
 
+TEST_F(AssetStoreTest, AStoreThatDecodesOnLoadLeavesOutAPictureThatOnlyDecodingFindsBroken) {
+    for (const bool decodesOnLoad : {false, true}) {
+        store.purge();
+        missing.entries.clear();
+        store.setDecodesOnLoad(decodesOnLoad);
+        queue("inflates.png", undecodablePictureFile(4, 4));
+        startLoad();
+        loop.advance(200);
+        EXPECT_EQ(missing.entries.size(), decodesOnLoad ? 1u : 0u);
+        EXPECT_EQ(store.getTexture("inflates") == nullptr, decodesOnLoad);
+    }
+}
+
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(50'000));
     startLoad();

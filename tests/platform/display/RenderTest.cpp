@@ -1,7 +1,6 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 #include "platform/display/QuadBatch.h"
 #include "platform/display/RenderTexture.h"
@@ -248,18 +247,6 @@ TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {
     for (const std::string& file : broken) EXPECT_THROW(Texture::fromFile(file), std::runtime_error);
 }
 
-/// The PNG with its first data chunk's payload replaced, and that chunk's checksum made to match.
-std::string withPixelData(const std::string& png, const std::string& data) {
-    const std::size_t at = png.find("IDAT") - 4;
-    std::string chunk = "IDAT" + data;
-    const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
-    const auto word = [](uLong value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    };
-    const std::size_t length = (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-    return png.substr(0, at) + word(data.size()) + chunk + word(checksum) + png.substr(at + 12 + length);
-}
-
 TEST(Pictures, AFileIsCheckedAtOnceAndDecodedWhenItsPixelsAreFirstAskedFor) {
     const TempFolder folder;
     const std::string path = folder / "picture.png";
@@ -273,7 +260,7 @@ TEST(Pictures, AFileIsCheckedAtOnceAndDecodedWhenItsPixelsAreFirstAskedFor) {
     // A file can pass every check and still fail to inflate: its page is reported and stays clear.
     const Loop loop;
     const MissingLog missing;
-    const auto page = Texture::fromFile(withPixelData(png, "not deflated at all"))->page();
+    const auto page = Texture::fromFile(undecodablePictureFile(300, 2))->page();
     EXPECT_EQ(page->width(), 300);
     EXPECT_TRUE(missing.entries.empty());
     EXPECT_EQ(page->pixels().pixel(0, 0), Rgba{});
