@@ -33,7 +33,7 @@ Pair amfVersusJson();
 Pair startup();
 /// The most resident megabytes from the launch to 90 seconds into the fight, against those of a bare window.
 Pair fightMemory();
-/// The longest frame drawn in those 90 seconds against the median one, in the same process.
+/// The longest frame of those 90 seconds, drawn or not, against the median drawn one, in the same process.
 Pair fightLongestFrame();
 
 /// What `startup` and `fightMemory` have a fresh process do.

@@ -19,6 +19,7 @@ constexpr int kLaunchRounds = 11;
 /// Each of the client's fixed waits on the way to the login screen, one after the other: half a second before it shows
 /// the login background and starts loading, and half a second between loading its first files and reading the texts.
 constexpr double kFixedWait = 500;
+constexpr int kFixedWaits = 2;
 constexpr double kLongestLaunch = 30'000;
 constexpr std::chrono::microseconds kServerPause{500};
 /// Drawing is what uploads the pictures; ten times a second is enough for that.
@@ -78,14 +79,18 @@ void launchToLogin(const std::string& gateway) {
     drive::Client client({.gateway = gateway, .device = deviceOptions(), .window = {}}, make<SystemClock>());
     // Only from the moment each wait is set to the moment it ends: the rest of the frames that set them is work.
     double waited = 0;
-    client.loop().watchTimers([&waited](double delay, double elapsed) {
-        if (delay == kFixedWait) waited += elapsed;
+    int waits = 0;
+    client.loop().watchTimers([&](double delay, double elapsed) {
+        if (delay != kFixedWait) return;
+        waited += elapsed;
+        ++waits;
     });
     while (!Facade::current().retrieveMediator("LoginMediator")) {
         if (client.loop().now() > kLongestLaunch) throw std::runtime_error("the login screen does not open");
         client.loop().step();
     }
     finishFrame();
+    if (waits != kFixedWaits) throw std::runtime_error("the way to the login screen no longer waits twice");
     Child::reportReady({waited, 0});
 }
 
@@ -100,7 +105,10 @@ Pair fightLongestFrame() {
 void playFight() {
     Veteran veteran;
     veteran.enterFight();
+    // The longest of all frames, since one that is not drawn would only be longer if it were; the median of those
+    // drawn, since that is what a frame of the fight costs.
     std::vector<double> drawnFrames;
+    double longest = 0;
     for (int frame = 0; frame < Veteran::kFightFrames; ++frame) {
         const bool isDrawn = frame % kFramesPerDrawing == 0;
         veteran.window().setRendering(isDrawn);
@@ -108,9 +116,10 @@ void playFight() {
             veteran.loop().step();
             if (isDrawn) finishFrame();
         });
+        longest = std::max(longest, time);
         if (isDrawn) drawnFrames.push_back(time);
     }
-    Child::reportReady({std::ranges::max(drawnFrames), median(drawnFrames)});
+    Child::reportReady({longest, median(drawnFrames)});
 }
 
 }  // namespace bench
