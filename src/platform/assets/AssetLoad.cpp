@@ -94,7 +94,10 @@ std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
 
 Ref<Texture> AssetLoad::picture(std::string_view file) const {
     Ref<Texture> picture = Texture::fromFile(file);
-    if (decodesPictures_) picture->page()->decode();
+    if (decodesPictures_) {
+        picture->page()->decode();
+        uploadAhead(picture->page());
+    }
     return picture;
 }
 

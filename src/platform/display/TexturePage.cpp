@@ -7,6 +7,22 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+std::vector<std::weak_ptr<TexturePage>>& uploadsAhead() {
+    static std::vector<std::weak_ptr<TexturePage>> pages;
+    return pages;
+}
+
+}  // namespace
+
+void uploadAhead(const std::shared_ptr<TexturePage>& page) {
+    uploadsAhead().push_back(page);
+}
+
+std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead() {
+    return std::exchange(uploadsAhead(), {});
+}
 
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
@@ -38,7 +54,12 @@ Bitmap& TexturePage::edit() {
 }
 
 void TexturePage::releasePixels() {
+    isUploaded_ = true;
     if (!file_.empty()) pixels_ = {};
+}
+
+void TexturePage::prepare() {
+    if (!isUploaded_) pixels();
 }
 
 }  // namespace platform

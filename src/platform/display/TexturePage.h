@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -29,6 +30,9 @@ public:
     Bitmap& edit();
     /// Frees the pixels if they can be decoded again, which the renderer asks for once the GPU has them.
     void releasePixels();
+    /// Decodes the file now unless the GPU has had the pixels, so that the frame that first draws the page need not.
+    /// A broken file is reported as by `pixels`.
+    void prepare();
 
 private:
     std::vector<std::uint8_t> file_;
@@ -36,7 +40,14 @@ private:
     int width_;
     int height_;
     std::uint64_t revision_ = 0;
+    bool isUploaded_ = false;
     census::Entry<census::texturePages> counted_;
 };
+
+/// Has the next frame that is drawn upload `page` before it draws, so that the frame that first shows the page need
+/// not. For a picture that is decoded as it loads: its pixels are freed as soon as the GPU has them.
+void uploadAhead(const std::shared_ptr<TexturePage>& page);
+/// What `uploadAhead` has been asked for since the last call; for the renderer.
+std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/assets/AssetStore.h"
 
 #include "platform/display/Texture.h"
+#include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/Fonts.h"
 #include "support/TestAssets.h"
@@ -81,6 +82,19 @@ TEST_F(AssetStoreTest, AStoreThatDecodesOnLoadLeavesOutAPictureThatOnlyDecodingF
         EXPECT_EQ(missing.entries.size(), decodesOnLoad ? 1u : 0u);
         EXPECT_EQ(store.getTexture("inflates") == nullptr, decodesOnLoad);
     }
+}
+
+TEST_F(AssetStoreTest, PreparingTheUndrawnPicturesLeavesOutThoseTheGpuHasHad) {
+    queue("drawn.png", undecodablePictureFile(4, 4));
+    queue("waiting.png", undecodablePictureFile(4, 4));
+    startLoad();
+    loop.advance(200);
+    store.getTexture("drawn")->page()->releasePixels();  // as the renderer does once it has uploaded a page
+    ASSERT_TRUE(missing.entries.empty());
+
+    store.uploadUndrawnPictures();
+    store.uploadUndrawnPictures();
+    EXPECT_EQ(missing.entries.size(), 1u);  // only the waiting one was decoded, and only once
 }
 
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {

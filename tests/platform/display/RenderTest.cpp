@@ -161,6 +161,21 @@ TEST(Window, AFrameThatLooksLikeTheLastIsNotDrawn) {
     EXPECT_EQ(window.framesDrawn(), drawn + 1);
 }
 
+TEST(Window, APageAskedForAheadIsUploadedByTheNextFrameBeforeAnythingShowsIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Loop loop;
+    Window window({.width = 20, .height = 20});
+    const MissingLog missing;
+    const TexturePtr picture = Texture::fromFile(undecodablePictureFile(4, 4));
+    uploadAhead(picture->page());
+    EXPECT_TRUE(missing.entries.empty());
+    loop.step();
+    EXPECT_EQ(missing.entries.size(), 1u);  // decoded for the upload, with nothing on the stage
+    window.stage().addChild(make<Image>(picture));
+    loop.step();
+    EXPECT_EQ(missing.entries.size(), 1u);
+}
+
 TEST(Window, InputReachesTheStageThroughTheViewport) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Loop loop;
