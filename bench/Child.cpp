@@ -34,9 +34,12 @@ Child::~Child() {
     waitpid(id_, nullptr, 0);
 }
 
-void Child::awaitReady() {
-    char byte = 0;
-    if (read(channel_, &byte, 1) != 1) throw std::runtime_error("a measured process has failed");
+Pair Child::awaitReady() {
+    Pair figures{};
+    if (recv(channel_, &figures, sizeof figures, MSG_WAITALL) != sizeof figures) {
+        throw std::runtime_error("a measured process has failed");
+    }
+    return figures;
 }
 
 double Child::peakResidentMegabytes() const {

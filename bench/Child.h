@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Measure.h"
+
 namespace bench {
 
 /// A fresh process, for what cannot be measured in one that has run before. It ends with this object.
@@ -17,15 +19,14 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    /// Until the process calls `reportReady`. Throws when it ends instead.
-    void awaitReady();
+    /// Until the process calls `reportReady`, and answers the figures it sent. Throws when it ends instead.
+    Pair awaitReady();
     double peakResidentMegabytes() const;
 
-    /// In the child: tells the parent, and returns once that has seen enough.
-    static void reportReady() {
-        char byte = 0;
-        if (write(kChannel, &byte, 1) != 1) return;
-        while (read(kChannel, &byte, 1) > 0) {
+    /// In the child: tells the parent, with figures of its own, and returns once that has seen enough.
+    static void reportReady(Pair figures = {}) {
+        if (write(kChannel, &figures, sizeof figures) != sizeof figures) return;
+        for (char byte = 0; read(kChannel, &byte, 1) > 0;) {
         }
     }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -76,9 +78,13 @@ std::vector<std::size_t> verticesByFightFrame() {
     return sizes;
 }
 
+/// Of the untouched hall, in the last round measured.
+double idleFramesDrawnPerSecond = 0;
+
 /// The frames are really spaced out, because waking up with cold caches is much of what an idle one costs.
 double processorTimeOfHallSecond(Veteran& veteran, bool drawsEveryFrame) {
     veteran.session().frame();  // the server's turn, which is not the client's cost
+    const int drawnBefore = veteran.window().framesDrawn();
     const auto runFrames = [&] {
         for (int frame = 0; frame < kIdleSeconds * 60; ++frame) {
             if (drawsEveryFrame) forceDrawing(veteran.window());
@@ -87,7 +93,9 @@ double processorTimeOfHallSecond(Veteran& veteran, bool drawsEveryFrame) {
         }
         finishFrame();
     };
-    return processorTime(runFrames) / kIdleSeconds;
+    const double perSecond = processorTime(runFrames) / kIdleSeconds;
+    if (!drawsEveryFrame) idleFramesDrawnPerSecond = (veteran.window().framesDrawn() - drawnBefore) / kIdleSeconds;
+    return perSecond;
 }
 
 }  // namespace
@@ -122,6 +130,11 @@ Pair fightFrame() {
         throw std::runtime_error("the fight went another way");
     // The clock stands still, so that every phase runs again on the same frame.
     return frameAgainstReplay(veteran.window(), [&] { veteran.loop().runFrame(); });
+}
+
+std::string idleHallDetail(const Pair& times) {
+    return fmt::format("untouched: {:.1f} ms of processor and {:.0f} frames drawn a second", times.subject,
+                       idleFramesDrawnPerSecond);
 }
 
 Pair idleHall() {

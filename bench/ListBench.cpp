@@ -15,8 +15,10 @@
 #include "platform/text/Fonts.h"
 #include "velmor/VelmorTheme.h"
 #include "velmor/module/card/Card.h"
+#include "velmor/module/friend/Friend.h"
 #include "velmor/module/user/User.h"
 #include "velmor/ui/cardList/CardIntensify.h"
+#include "velmor/ui/friend/FriendList.h"
 
 namespace bench {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 using namespace velmor;
 
 constexpr int kRounds = 15;
+constexpr int kFriendRounds = 7;
 constexpr int kOpeningFrames = 30;
 constexpr int kScrollingFrames = 600;
 constexpr double kPixelsPerFrame = 23;
@@ -132,7 +135,53 @@ Trial scrollingCards(BFacade& facade, int count) {
     };
 }
 
+/// As the server sends them: profiles by role id, and every third friend's waiting gift.
+std::pair<Value, Value> friendReply(int count) {
+    Value::Map profiles;
+    Value::Map gifts;
+    for (int i = 0; i < count; ++i) {
+        const int rid = 200000 + i * 7;
+        const std::string key = std::to_string(rid);
+        profiles.emplace_back(key, Value::map({{"Rid", rid},
+                                               {"Name", "friend" + key},
+                                               {"Camp", i % 3},
+                                               {"Exp", i * 113 % 90000},
+                                               {"Rank", i % 20},
+                                               {"Combat", i * 37 % 5000},
+                                               {"LoginTime", 1'700'000'000 - i}}));
+        if (i % 3 == 0) gifts.emplace_back(key, 1);
+    }
+    return {Value::map(std::move(profiles)), Value::map(std::move(gifts))};
+}
+
+Trial showingFriends(BFacade& facade, int count) {
+    return [&facade, count, reply = friendReply(count)] {
+        const auto stage = make<Stage>();
+        const auto role = facade.proxy<model::User>().playerRoleObj();
+        const double time = processorTime([&] {
+            auto& friends = facade.proxy<model::Friend>();
+            friends.initFriendList(reply.first, reply.second);
+            stage->addChild(make<ui::FriendList>(role, Size{760, 440}))->show(friends.getFriendList());
+            Loop::current().step();
+            DrawList drawList;
+            Painter painter(drawList, {}, stage->localBounds());
+            stage->paint(painter);
+        });
+        stage->dispose();
+        if (std::ssize(facade.proxy<model::Friend>().getFriendList()) != count) {
+            throw std::runtime_error("the friend list was not taken in");
+        }
+        return time;
+    };
+}
+
 }  // namespace
+
+Pair friendScale() {
+    SampleGame game;
+    const auto theme = loadLook(game.loop);
+    return sideBySide(kFriendRounds, showingFriends(game.facade, 10'000), showingFriends(game.facade, 1000));
+}
 
 Pair listScale() {
     Loop loop;

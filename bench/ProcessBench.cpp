@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -15,9 +16,10 @@ namespace {
 using namespace platform;
 
 constexpr int kLaunchRounds = 11;
-/// The client's fixed waits on the way to the login screen, one after the other: half a second before it shows the
-/// login background and starts loading, and half a second between loading its first files and reading the texts.
-constexpr double kFixedWaits = 500 + 500;
+/// Each of the client's fixed waits on the way to the login screen, one after the other: half a second before it shows
+/// the login background and starts loading, and half a second between loading its first files and reading the texts.
+constexpr double kFixedWait = 500;
+constexpr int kFixedWaits = 2;
 constexpr double kLongestLaunch = 30'000;
 constexpr std::chrono::microseconds kServerPause{500};
 /// Drawing is what uploads the pictures; ten times a second is enough for that.
@@ -27,9 +29,32 @@ std::vector<std::string> bareWindow() {
     return {besideProgram("velmor-bare-window")};
 }
 
+struct FightRun {
+    double peakMegabytes;
+    Pair frames;  // the longest drawn frame and the median one
+};
+
+/// Less the time that the process reports as waited.
 double timeUntilReady(const std::vector<std::string>& command) {
     std::optional<Child> child;
-    return elapsedTime([&] { child.emplace(command).awaitReady(); });
+    Pair reported{};
+    const double elapsed = elapsedTime([&] { reported = child.emplace(command).awaitReady(); });
+    return elapsed - reported.subject;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+/// The fight of `playFight`, once for all that is measured of it.
+const FightRun& fightRun() {
+    static const FightRun run = [] {
+        Child child({besideProgram("velmor-bench"), "--play-fight"});
+        const Pair frames = child.awaitReady();
+        return FightRun{child.peakResidentMegabytes(), frames};
+    }();
+    return run;
 }
 
 double peakMegabytes(const std::vector<std::string>& command) {
@@ -47,34 +72,54 @@ Pair startup() {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(kServerPause)) server.poll();
     });
     return sideBySide(
-        kLaunchRounds, [&] { return timeUntilReady(client) - kFixedWaits; },
-        [] { return timeUntilReady(bareWindow()); });
+        kLaunchRounds, [&] { return timeUntilReady(client); }, [] { return timeUntilReady(bareWindow()); });
 }
 
 void launchToLogin(const std::string& gateway) {
     drive::Client client({.gateway = gateway, .device = deviceOptions(), .window = {}}, make<SystemClock>());
+    // Only from the moment each wait is set to the moment it ends: the rest of the frames that set them is work.
+    double waited = 0;
+    int waits = 0;
+    client.loop().watchTimers([&](double delay, double elapsed) {
+        if (delay != kFixedWait) return;
+        waited += elapsed;
+        ++waits;
+    });
     while (!Facade::current().retrieveMediator("LoginMediator")) {
         if (client.loop().now() > kLongestLaunch) throw std::runtime_error("the login screen does not open");
         client.loop().step();
     }
     finishFrame();
-    Child::reportReady();
+    if (waits != kFixedWaits) throw std::runtime_error("the way to the login screen no longer waits twice");
+    Child::reportReady({waited, 0});
 }
 
 Pair fightMemory() {
-    return {peakMegabytes({besideProgram("velmor-bench"), "--play-fight"}), peakMegabytes(bareWindow())};
+    return {fightRun().peakMegabytes, peakMegabytes(bareWindow())};
+}
+
+Pair fightLongestFrame() {
+    return fightRun().frames;
 }
 
 void playFight() {
     Veteran veteran;
     veteran.enterFight();
+    // The longest of all frames, since one that is not drawn would only be longer if it were; the median of those
+    // drawn, since that is what a frame of the fight costs.
+    std::vector<double> drawnFrames;
+    double longest = 0;
     for (int frame = 0; frame < Veteran::kFightFrames; ++frame) {
         const bool isDrawn = frame % kFramesPerDrawing == 0;
         veteran.window().setRendering(isDrawn);
-        veteran.loop().step();
-        if (isDrawn) finishFrame();
+        const double time = elapsedTime([&] {
+            veteran.loop().step();
+            if (isDrawn) finishFrame();
+        });
+        longest = std::max(longest, time);
+        if (isDrawn) drawnFrames.push_back(time);
     }
-    Child::reportReady();
+    Child::reportReady({longest, median(drawnFrames)});
 }
 
 }  // namespace bench

@@ -17,6 +17,8 @@ struct Figure {
     Pair (*measure)();
     double limit;
     Kind kind = Kind::TimeRatio;
+    /// A line more for people, from what was measured.
+    std::string (*detail)(const Pair&) = nullptr;
 };
 
 constexpr Figure kFigures[] = {
@@ -26,22 +28,26 @@ constexpr Figure kFigures[] = {
     {"list_scale", listScale, 1.2},
     {"card_list_scale", cardListScale, 1.2},
     {"login_scale", loginScale, 14},
+    {"friend_scale", friendScale, 12},
     {"table_scale", tableScale, 12},
     {"amf_vs_json", amfVersusJson, 1},
-    {"startup", startup, 2},
-    {"idle_hall", idleHall, 0.25},
+    {"startup", startup, 1.5},
+    {"idle_hall", idleHall, 0.25, Figure::Kind::TimeRatio, idleHallDetail},
     {"fight_memory_mb", fightMemory, 150, Figure::Kind::MegabytesAbove},
+    {"fight_longest_frame", fightLongestFrame, 2.5},
 };
 
 void print(const Figure& figure, bool isBrief) {
-    const auto [subject, baseline] = figure.measure();
+    const Pair measured = figure.measure();
+    const auto [subject, baseline] = measured;
     const bool isRatio = figure.kind == Figure::Kind::TimeRatio;
     const double value = isRatio ? subject / baseline : subject - baseline;
     if (isBrief) {
         fmt::print("{} {:.2f}\n", figure.name, value);
     } else {
-        fmt::print("{:16}{:7.2f}  limit {:<5} {:7}{:9.3f} against {:.3f} {}\n", figure.name, value, figure.limit,
+        fmt::print("{:20}{:7.2f}  limit {:<5} {:7}{:9.3f} against {:.3f} {}\n", figure.name, value, figure.limit,
                    value <= figure.limit ? "met" : "missed", subject, baseline, isRatio ? "ms" : "MB");
+        if (figure.detail) fmt::print("{:20}{}\n", "", figure.detail(measured));
     }
     std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/event/Observable.h"
+#include "platform/loop/Clock.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
 #include "platform/mvc/Command.h"
@@ -80,6 +81,24 @@ TEST(Loop, TimersFireAsOftenAsDueAndEndWithTheirOwner) {
     loop.advance(1000 - loop.now());
     EXPECT_EQ(fast.calls, 200);
     EXPECT_EQ(gone.calls, 0);
+}
+
+TEST(Loop, AWatcherHearsEachOneShotTimerWithTheTimeFromItsStart) {
+    const auto clock = make<VirtualClock>();
+    Loop loop(clock, 1);
+    std::vector<std::pair<double, double>> heard;
+    loop.watchTimers([&heard](double delay, double waited) { heard.emplace_back(delay, waited); });
+    Node node;
+    node.every(100, &Node::count);
+    loop.step();
+    clock->sleepUntil(clock->monotonic() + 7);  // work done in the frame before the timer starts
+    node.after(500, &Node::count);
+    loop.advance(600);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, 500);
+    // Due 500 after the frame began; it fires in the first frame at or after that.
+    EXPECT_GE(heard[0].second, 493);
+    EXPECT_LT(heard[0].second, 493 + Loop::kFrameMilliseconds);
 }
 
 TEST(Loop, AnEndedTimerLetsGoOfWhatItHoldsWithTheFrame) {

@@ -17,5 +17,8 @@ public:
 /// The bytes of a white picture, and of a silent sound.
 std::string pictureFile(int width, int height);
 std::string soundFile(int milliseconds);
+/// A PNG of that size that passes every check of its structure and checksums, but whose pixel data is no deflate
+/// stream.
+std::string undecodablePictureFile(int width, int height);
 /// An atlas descriptor whose regions are each one pixel.
 std::string atlasFile(const std::vector<std::string>& regions);

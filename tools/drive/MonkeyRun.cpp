@@ -11,7 +11,6 @@
 
 #include "drive/Journey.h"
 #include "drive/Monkey.h"
-#include "platform/display/TexturePage.h"
 
 namespace drive {
 namespace {
@@ -21,7 +20,6 @@ constexpr std::size_t kActionsReported = 15;
 constexpr unsigned kLongestStep = 120;
 
 bool play(const MonkeyOptions& chosen, Options options, const std::string& journalPath) {
-    platform::TexturePage::defersDecoding = options.client.window.headless;
     std::ofstream journal(journalPath);
     Session session(std::move(options));
     Monkey monkey(session, journal, chosen);

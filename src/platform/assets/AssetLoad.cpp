@@ -8,6 +8,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/device/Device.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/storage/Files.h"
 #include "platform/text/BitmapFont.h"
@@ -16,7 +17,8 @@ namespace platform {
 namespace {
 
 /// A frame stops loading once it has read this much. A measure of bytes, unlike one of time, makes runs repeatable.
-constexpr std::size_t kBytesPerFrame = 64 * 1024;
+/// Pictures are only checked as they load, so a few megabytes cost a frame no more than a few milliseconds.
+constexpr std::size_t kBytesPerFrame = 4 * 1024 * 1024;
 
 enum class Kind { AtlasDescriptor, FontDescriptor, Picture, Sound, Other };
 
@@ -49,8 +51,11 @@ std::string assetNameOf(std::string_view path) {
     return std::string(path.substr(0, path.rfind('.')));
 }
 
-AssetLoad::AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, bool verbose)
-    : files_(std::move(files)), onProgress_(std::move(onProgress)), verbose_(verbose) {
+AssetLoad::AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, bool verbose, bool decodesPictures)
+    : files_(std::move(files)),
+      onProgress_(std::move(onProgress)),
+      verbose_(verbose),
+      decodesPictures_(decodesPictures) {
     // Descriptors go first, so that a picture knows on arrival what it is part of.
     std::stable_partition(files_.begin(), files_.end(), isDescriptor);
 }
@@ -80,11 +85,20 @@ std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
             descriptors_.insert_or_assign(assetNameOf(BitmapFont::pictureFile(content)),
                                           Descriptor{file.name, content, true});
             break;
-        case Kind::Picture: addPicture(file.name, Texture::fromFile(content), store); break;
+        case Kind::Picture: addPicture(file.name, picture(content), store); break;
         case Kind::Sound: store.addSound(file.name, make<Sound>(content)); break;
         case Kind::Other: break;
     }
     return content.size();
+}
+
+Ref<Texture> AssetLoad::picture(std::string_view file) const {
+    Ref<Texture> picture = Texture::fromFile(file);
+    if (decodesPictures_) {
+        picture->page()->decode();
+        uploadAhead(picture->page());
+    }
+    return picture;
 }
 
 void AssetLoad::addPicture(const std::string& name, Ref<Texture> picture, AssetStore& store) {

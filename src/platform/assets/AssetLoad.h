@@ -15,7 +15,7 @@ std::string assetNameOf(std::string_view path);
 /// One load of an asset store: files that belong together, turned into assets a few each frame.
 class AssetLoad {
 public:
-    AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, bool verbose);
+    AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, bool verbose, bool decodesPictures);
 
     /// Does one frame's share of the work.
     void continueInto(AssetStore& store);
@@ -32,6 +32,7 @@ private:
 
     /// Answers the size of the file.
     std::size_t loadFile(const AssetFile& file, AssetStore& store);
+    Ref<Texture> picture(std::string_view file) const;
     void addPicture(const std::string& name, Ref<Texture> picture, AssetStore& store);
 
     std::vector<AssetFile> files_;
@@ -39,6 +40,7 @@ private:
     std::map<std::string, Descriptor> descriptors_;  // by the name of the picture
     Callback<double> onProgress_;
     bool verbose_;
+    bool decodesPictures_;
 };
 
 }  // namespace platform

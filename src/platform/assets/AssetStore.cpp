@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetLoad.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/Fonts.h"
 
@@ -34,7 +35,7 @@ void AssetStore::loadQueue(Callback<double> onProgress) {
 }
 
 void AssetStore::load(std::vector<AssetFile> files, Callback<double> onProgress) {
-    loads_.push_back(make<AssetLoad>(std::move(files), std::move(onProgress), verbose_));
+    loads_.push_back(make<AssetLoad>(std::move(files), std::move(onProgress), verbose_, decodesOnLoad_));
     if (loading_.isActive()) return;
     loading_ = Loop::current().eachFrame(Loop::Phase::Network, owned(&AssetStore::continueLoading));
 }
@@ -60,6 +61,15 @@ void AssetStore::purge() {
     atlases_.clear();
     sounds_.clear();
     fonts_.clear();
+}
+
+void AssetStore::uploadUndrawnPictures() const {
+    const auto prepare = [](const std::shared_ptr<TexturePage>& page) {
+        page->prepare();
+        uploadAhead(page);
+    };
+    for (const auto& [name, texture] : textures_) prepare(texture->page());
+    for (const auto& [name, atlas] : atlases_) prepare(atlas->texture()->page());
 }
 
 Ref<Texture> AssetStore::getTexture(std::string_view name) const {

@@ -66,6 +66,12 @@ public:
 
     /// Whether each file loaded is written to the developers' trace.
     void setVerbose(bool verbose) { verbose_ = verbose; }
+    /// Whether pictures are decoded as they load, for a store whose pictures are drawn as soon as they are there, so
+    /// that the frame that first shows one need not decode it. Otherwise they are decoded when first drawn.
+    void setDecodesOnLoad(bool decodes) { decodesOnLoad_ = decodes; }
+    /// Decodes every picture of the store that has not been drawn yet, and has the next frame drawn upload it, for a
+    /// screen about to open that may show any of them.
+    void uploadUndrawnPictures() const;
 
 protected:
     /// Like `loadQueue`, for files that have not been through the queue.
@@ -85,6 +91,7 @@ private:
     std::deque<Ref<AssetLoad>> loads_;
     Subscription loading_;
     bool verbose_ = false;
+    bool decodesOnLoad_ = false;
 };
 
 }  // namespace platform

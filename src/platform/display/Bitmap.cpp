@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <climits>
@@ -61,6 +62,19 @@ Header pngHeader(File file) {
     return {IMG_LoadPNG_RW, bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
 }
 
+/// Every chunk's checksum, which is as far as a file can be checked without inflating its pixels.
+void checkPngChecksums(File file) {
+    constexpr std::size_t kChunkFrame = 12;
+    for (std::size_t at = 8; at + kChunkFrame <= file.size();) {
+        const auto length = static_cast<std::size_t>(bigEndian(file, at, 4));
+        const File typeAndData = field(file, at + 4, 4 + length);
+        const auto stored = static_cast<uLong>(bigEndian(file, at + 8 + length, 4));
+        if (crc32(0, typeAndData.data(), static_cast<uInt>(typeAndData.size())) != stored) broken("a checksum fails");
+        if (holds(typeAndData, 0, "IEND")) return;
+        at += kChunkFrame + length;
+    }
+}
+
 /// The decoder shows what a file lacks as grey, and passes over the whole picture for each scan however short.
 void checkJpegScans(File frame) {
     constexpr int kMostScans = 100;
@@ -114,6 +128,16 @@ void checkSize(const Header& header, File file) {
     }
 }
 
+/// An opaque picture needs no arithmetic, and converting it to RGBA first would cost most of its decoding.
+void expandOpaque(const SDL_Surface& rgb, Rgba* out) {
+    for (int row = 0; row < rgb.h; ++row) {
+        const auto* in = static_cast<const std::uint8_t*>(rgb.pixels) + static_cast<std::ptrdiff_t>(row) * rgb.pitch;
+        for (const std::uint8_t* end = in + 3 * static_cast<std::ptrdiff_t>(rgb.w); in != end; in += 3, ++out) {
+            *out = {in[0], in[1], in[2], 255};
+        }
+    }
+}
+
 /// Atlases are mostly clear or opaque pixels, which need no arithmetic. The rest are rounded down, as SDL does.
 void premultiply(const SDL_Surface& straight, Rgba* out) {
     for (int row = 0; row < straight.h; ++row) {
@@ -154,6 +178,17 @@ std::pair<int, int> Bitmap::sizeOf(File file) {
     return {static_cast<int>(header.width), static_cast<int>(header.height)};
 }
 
+std::pair<int, int> Bitmap::check(File file) {
+    const Header header = headerOf(file);
+    checkSize(header, file);
+    if (header.load == IMG_LoadPNG_RW) {
+        checkPngChecksums(file);
+    } else if (header.load == IMG_LoadWEBP_RW) {
+        decode(file);  // it has no checksum to go by
+    }
+    return {static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
 Bitmap Bitmap::decode(File file) {
     const Header header = headerOf(file);
     checkSize(header, file);
@@ -161,13 +196,18 @@ Bitmap Bitmap::decode(File file) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
     Surface loaded(header.load(stream.get()), SDL_FreeSurface);
-    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const bool isOpaque = loaded && loaded->format->format == SDL_PIXELFORMAT_RGB24;
+    if (loaded && !isOpaque && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!loaded) broken(SDL_GetError());
 
     Bitmap bitmap(loaded->w, loaded->h);
-    premultiply(*loaded, bitmap.data());
+    if (isOpaque) {
+        expandOpaque(*loaded, bitmap.data());
+    } else {
+        premultiply(*loaded, bitmap.data());
+    }
     return bitmap;
 }
 

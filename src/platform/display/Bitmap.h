@@ -34,6 +34,8 @@ public:
     static Bitmap decode(std::span<const std::uint8_t> file);
     /// The width and height that the file's header claims. Throws as `decode` does, but not for broken pixels.
     static std::pair<int, int> sizeOf(std::span<const std::uint8_t> file);
+    /// Like `sizeOf`, and also throws for a PNG chunk whose checksum fails; a WebP, which has none, is decoded.
+    static std::pair<int, int> check(std::span<const std::uint8_t> file);
     /// Throws `std::runtime_error` when the file cannot be written.
     void savePng(const std::string& path) const;
 

@@ -1,20 +1,48 @@
 #include "platform/display/TexturePage.h"
 
+#include "platform/loop/Diagnostics.h"
+
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
 namespace platform {
+namespace {
+
+std::vector<std::weak_ptr<TexturePage>>& uploadsAhead() {
+    static std::vector<std::weak_ptr<TexturePage>> pages;
+    return pages;
+}
+
+}  // namespace
+
+void uploadAhead(const std::shared_ptr<TexturePage>& page) {
+    uploadsAhead().push_back(page);
+}
+
+std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead() {
+    return std::exchange(uploadsAhead(), {});
+}
 
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
 TexturePage::TexturePage(std::vector<std::uint8_t> file) : file_(std::move(file)) {
-    if (!defersDecoding) pixels();
-    std::tie(width_, height_) = pixels_.empty() ? Bitmap::sizeOf(file_) : std::pair(pixels_.width(), pixels_.height());
+    std::tie(width_, height_) = Bitmap::check(file_);
+}
+
+void TexturePage::decode() {
+    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(file_);
 }
 
 const Bitmap& TexturePage::pixels() {
-    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(file_);
+    try {
+        decode();
+    } catch (const std::runtime_error& error) {
+        reportMissing("texture", error.what());
+        file_.clear();
+        pixels_ = Bitmap(width_, height_);
+    }
     return pixels_;
 }
 
@@ -26,7 +54,12 @@ Bitmap& TexturePage::edit() {
 }
 
 void TexturePage::releasePixels() {
+    isUploaded_ = true;
     if (!file_.empty()) pixels_ = {};
+}
+
+void TexturePage::prepare() {
+    if (!isUploaded_) pixels();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -12,22 +13,26 @@ namespace platform {
 /// uploads it when it is first drawn, and again whenever its revision has changed.
 class TexturePage {
 public:
-    /// For a run that hardly ever draws: files are decoded only when their pixels are asked for.
-    static inline bool defersDecoding = false;
-
     explicit TexturePage(Bitmap pixels);
-    /// Decodes the file at once, so that a broken one throws here.
+    /// Checks the file at once, so that a broken one throws here, but decodes it only when its pixels are first asked
+    /// for: a picture that is loaded and not yet drawn holds no pixels.
     explicit TexturePage(std::vector<std::uint8_t> file);
 
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t revision() const { return revision_; }
 
+    /// A file that fails to decode although it passed the check is reported, and its page stays clear.
     const Bitmap& pixels();
+    /// Decodes the file now, if that is still to do, so that a broken one throws here.
+    void decode();
     /// The pixels for writing; the next frame shows the change.
     Bitmap& edit();
     /// Frees the pixels if they can be decoded again, which the renderer asks for once the GPU has them.
     void releasePixels();
+    /// Decodes the file now unless the GPU has had the pixels, so that the frame that first draws the page need not.
+    /// A broken file is reported as by `pixels`.
+    void prepare();
 
 private:
     std::vector<std::uint8_t> file_;
@@ -35,7 +40,14 @@ private:
     int width_;
     int height_;
     std::uint64_t revision_ = 0;
+    bool isUploaded_ = false;
     census::Entry<census::texturePages> counted_;
 };
+
+/// Has the next frame that is drawn upload `page` before it draws, so that the frame that first shows the page need
+/// not. For a picture that is decoded as it loads: its pixels are freed as soon as the GPU has them.
+void uploadAhead(const std::shared_ptr<TexturePage>& page);
+/// What `uploadAhead` has been asked for since the last call; for the renderer.
+std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead();
 
 }  // namespace platform

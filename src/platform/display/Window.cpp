@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
@@ -238,6 +239,9 @@ void Window::paint(DrawList& list) {
 
 void Window::drawFrame() {
     if (!rendering_) return;
+    for (const auto& ahead : takeUploadsAhead()) {
+        if (const auto page = ahead.lock()) video_->renderer.upload(page);
+    }
     paint(next_);
     std::swap(shown_, next_);
     if (std::exchange(mustDraw_, false) || shown_ != next_) {

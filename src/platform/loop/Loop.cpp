@@ -33,6 +33,8 @@ struct Loop::Timer {
     double period;  // 0 for a one-shot timer
     Lifeline owner;
     std::function<void()> handler;
+    double delay;
+    double started;  // on the clock
     bool active = true;
 
     bool isLive() const { return active && owner.isAlive(); }
@@ -87,7 +89,8 @@ Subscription Loop::eachFrame(Phase phase, Callback<double> step) {
 
 Subscription Loop::addTimer(double milliseconds, bool repeats, Lifeline owner, std::function<void()> handler) {
     const double delay = std::max(kShortestTimer, milliseconds);
-    const auto timer = make<Timer>(Timer{repeats ? delay : 0, std::move(owner), std::move(handler)});
+    const auto timer = make<Timer>(Timer{repeats ? delay : 0, std::move(owner), std::move(handler), delay,
+                                         timerWatcher_ ? clock_->monotonic() : 0});
     timers_.emplace(now_ + delay, timer);
     return Subscription(Ref<bool>(timer, &timer->active));
 }
@@ -163,6 +166,7 @@ void Loop::runTimers() {
             timers_.emplace(due + timer->period, timer);
         } else {
             timer->active = false;
+            if (timerWatcher_) timerWatcher_(timer->delay, clock_->monotonic() - timer->started);
         }
         guarded(timer->handler);
     }

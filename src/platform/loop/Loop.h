@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/event/EventDispatcher.h"
@@ -56,6 +57,9 @@ public:
     bool isQuitting() const { return quitting_; }
 
     std::size_t liveTimerCount() const;
+    /// For measuring: `watcher` hears each one-shot timer as it fires, with the delay asked for and the clock's
+    /// milliseconds from the moment it was started to the moment its handler runs.
+    void watchTimers(std::function<void(double delay, double waited)> watcher) { timerWatcher_ = std::move(watcher); }
 
 private:
     friend class Owner;
@@ -78,6 +82,7 @@ private:
     std::multimap<double, Ref<Timer>> timers_;  // by due time, then in the order started
     std::vector<Ref<FrameStep>> frameSteps_;
     std::vector<Ref<const void>> retired_;
+    std::function<void(double, double)> timerWatcher_;
 };
 
 }  // namespace platform

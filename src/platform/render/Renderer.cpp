@@ -105,14 +105,18 @@ void Renderer::followOutputSize() {
     height_ = height;
 }
 
+void Renderer::upload(const std::shared_ptr<TexturePage>& page) {
+    textureOf(page);
+}
+
 /// Null when the GPU refuses the page.
-SDL_Texture* Renderer::textureFor(const DrawStep& step) {
-    TexturePage& page = *step.page;
+SDL_Texture* Renderer::textureOf(const std::shared_ptr<TexturePage>& shared) {
+    TexturePage& page = *shared;
     Upload& upload = uploads_[&page];
     const bool isNew = upload.page.expired();
     if (isNew) {
-        upload = {step.page, GpuTexture(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                          page.width(), page.height()))};
+        upload = {shared, GpuTexture(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                       page.width(), page.height()))};
         if (!upload.texture) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot upload a picture: %s", SDL_GetError());
     }
     if (!upload.texture) return nullptr;
@@ -122,13 +126,20 @@ SDL_Texture* Renderer::textureFor(const DrawStep& step) {
         upload.revision = page.revision();
         page.releasePixels();
     }
+    return upload.texture.get();
+}
+
+SDL_Texture* Renderer::textureFor(const DrawStep& step) {
+    SDL_Texture* texture = textureOf(step.page);
+    if (!texture) return nullptr;
+    Upload& upload = uploads_[step.page.get()];
     if (upload.smoothing != step.smoothing) {
         // SDL changes the filter at once rather than in its queue.
         SDL_RenderFlush(sdl_.get());
         SDL_SetTextureScaleMode(upload.texture.get(), step.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         upload.smoothing = step.smoothing;
     }
-    return upload.texture.get();
+    return texture;
 }
 
 void Renderer::drawQuads(const DrawList& list, const DrawStep& step) {

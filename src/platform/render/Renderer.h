@@ -25,6 +25,8 @@ public:
     /// The picture that `draw` has just made.
     Bitmap readBack();
 
+    /// Gives the GPU its copy of the page now, rather than when it is first drawn.
+    void upload(const std::shared_ptr<TexturePage>& page);
     /// Frees the GPU's copies of pages that nothing holds any more.
     void freeUnusedPages();
     /// After the device has lost its textures: each is uploaded again when it is next drawn.
@@ -48,6 +50,7 @@ private:
     };
 
     void followOutputSize();
+    SDL_Texture* textureOf(const std::shared_ptr<TexturePage>& shared);
     SDL_Texture* textureFor(const DrawStep& step);
     void drawQuads(const DrawList& list, const DrawStep& step);
     void pushLayer(const PixelRect& area);

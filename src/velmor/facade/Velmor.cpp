@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "component/GScale.h"
 #include "core/IGameManager.h"
 #include "core/Manager.h"
@@ -24,6 +28,17 @@
 namespace velmor {
 namespace {
 
+/// Pictures are decoded into buffers of megabytes that live only until the GPU has them. The heap would keep such a
+/// buffer once freed, and would raise the size it maps apart each time it frees a larger one; a fixed size returns
+/// every picture's buffer to the system as it is freed.
+constexpr int kMappedApartBytes = 256 * 1024;
+
+void returnPictureBuffersWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kMappedApartBytes);
+#endif
+}
+
 IGameManager* gameManager() {
     return Factory::getInstance().getObj(ManagerType::gameManager);
 }
@@ -32,6 +47,7 @@ IGameManager* gameManager() {
 
 Velmor::Velmor(Window& window, std::string_view gatewayBase)
     : window_(window), facade_(std::make_unique<Facade_ANDROID>(gatewayBase)) {
+    returnPictureBuffersWhenFreed();
     listen(Loop::current(), UNCAUGHT_ERROR, &Velmor::logError);
     CookieStore::init(Config::PLATFORM);
     fonts::loadDeviceFont(GetResourcePath::shipped(fmt::format("{}/device.ttc", Config::FONT_PATH)));

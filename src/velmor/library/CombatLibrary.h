@@ -13,7 +13,10 @@ public:
     /// A batch has been loaded; the data is its id.
     static constexpr EventType<std::string> COMPLETE{"complete"};
 
-    explicit CombatLibrary(Ref<const ILibrary> formationLibrary) : formation_(std::move(formationLibrary)) {}
+    /// A fight draws what it loads at once, so its pictures are decoded as they load.
+    explicit CombatLibrary(Ref<const ILibrary> formationLibrary) : formation_(std::move(formationLibrary)) {
+        setDecodesOnLoad(true);
+    }
 
     /// Loads the files after the batches before them. A batch without files, or with an empty path, is dropped whole
     /// and never completes; the answer is then false. `onLoaded` hears of this very batch, before `COMPLETE`.

@@ -1,6 +1,7 @@
 #include "platform/assets/AssetStore.h"
 
 #include "platform/display/Texture.h"
+#include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/Fonts.h"
 #include "support/TestAssets.h"
@@ -70,8 +71,34 @@ TEST_F(AssetStoreTest, ReportsMissingAndBrokenFilesAndStillFinishes) {
     EXPECT_EQ(store.getTextures("").size(), 1u);
 }
 
+TEST_F(AssetStoreTest, AStoreThatDecodesOnLoadLeavesOutAPictureThatOnlyDecodingFindsBroken) {
+    for (const bool decodesOnLoad : {false, true}) {
+        store.purge();
+        missing.entries.clear();
+        store.setDecodesOnLoad(decodesOnLoad);
+        queue("inflates.png", undecodablePictureFile(4, 4));
+        startLoad();
+        loop.advance(200);
+        EXPECT_EQ(missing.entries.size(), decodesOnLoad ? 1u : 0u);
+        EXPECT_EQ(store.getTexture("inflates") == nullptr, decodesOnLoad);
+    }
+}
+
+TEST_F(AssetStoreTest, PreparingTheUndrawnPicturesLeavesOutThoseTheGpuHasHad) {
+    queue("drawn.png", undecodablePictureFile(4, 4));
+    queue("waiting.png", undecodablePictureFile(4, 4));
+    startLoad();
+    loop.advance(200);
+    store.getTexture("drawn")->page()->releasePixels();  // as the renderer does once it has uploaded a page
+    ASSERT_TRUE(missing.entries.empty());
+
+    store.uploadUndrawnPictures();
+    store.uploadUndrawnPictures();
+    EXPECT_EQ(missing.entries.size(), 1u);  // only the waiting one was decoded, and only once
+}
+
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(1000));
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(50'000));
     startLoad();
     loop.step();
     loop.step();

@@ -12,6 +12,7 @@
 #include "platform/display/Window.h"
 #include "platform/loop/Loop.h"
 #include "platform/storage/Files.h"
+#include "support/TestAssets.h"
 #include "support/TestDevice.h"
 
 namespace platform {
@@ -160,6 +161,21 @@ TEST(Window, AFrameThatLooksLikeTheLastIsNotDrawn) {
     EXPECT_EQ(window.framesDrawn(), drawn + 1);
 }
 
+TEST(Window, APageAskedForAheadIsUploadedByTheNextFrameBeforeAnythingShowsIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Loop loop;
+    Window window({.width = 20, .height = 20});
+    const MissingLog missing;
+    const TexturePtr picture = Texture::fromFile(undecodablePictureFile(4, 4));
+    uploadAhead(picture->page());
+    EXPECT_TRUE(missing.entries.empty());
+    loop.step();
+    EXPECT_EQ(missing.entries.size(), 1u);  // decoded for the upload, with nothing on the stage
+    window.stage().addChild(make<Image>(picture));
+    loop.step();
+    EXPECT_EQ(missing.entries.size(), 1u);
+}
+
 TEST(Window, InputReachesTheStageThroughTheViewport) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Loop loop;
@@ -244,6 +260,27 @@ TEST(Pictures, AFileIsReadPremultipliedAndABrokenOneIsRefused) {
         "RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2F\0\0\0\0"s,
     };
     for (const std::string& file : broken) EXPECT_THROW(Texture::fromFile(file), std::runtime_error);
+}
+
+TEST(Pictures, AFileIsCheckedAtOnceAndDecodedWhenItsPixelsAreFirstAskedFor) {
+    const TempFolder folder;
+    const std::string path = folder / "picture.png";
+    Bitmap(300, 2, Rgba::of(0x00FF00)).savePng(path);
+    const std::string png = files::read(path).value();
+
+    std::string flipped = png;
+    flipped[png.find("IDAT") + 6] ^= 0x40;
+    EXPECT_THROW(Texture::fromFile(flipped), std::runtime_error);
+
+    // A file can pass every check and still fail to inflate: its page is reported and stays clear.
+    const Loop loop;
+    const MissingLog missing;
+    const auto page = Texture::fromFile(undecodablePictureFile(300, 2))->page();
+    EXPECT_EQ(page->width(), 300);
+    EXPECT_TRUE(missing.entries.empty());
+    EXPECT_EQ(page->pixels().pixel(0, 0), Rgba{});
+    EXPECT_EQ(page->pixels().width(), 300);
+    EXPECT_EQ(missing.entries.size(), 1u);
 }
 
 TEST(Pictures, AJpegIsRefusedWhenCutShortOrMadeToCostFarMoreThanItsSize) {

@@ -60,6 +60,9 @@ void takeFightRoad(FightRoad road) {
 }
 
 void retCombat(const CombatSetup& setup, const Value& reply) {
+    // The team's effects were loaded in the hall, which never draws them: preparing them now keeps the fight's frames
+    // from decoding and uploading one as it first shows.
+    Manager::formationLibrary().uploadUndrawnPictures();
     if (CombatCallback::data.empty()) CombatCallback::data = {routeTo(EnterType::HALL)};
     Notifier::send(INIT_COMBAT, setup);
     Notifier::send(ENTER_COMBAT, reply);

@@ -1,5 +1,7 @@
 #include "velmor/module/friend/Friend.h"
 
+#include <unordered_map>
+
 #include "velmor/events/FriendEvent.h"
 
 namespace velmor::model {
@@ -43,7 +45,14 @@ void Friend::removeFriend(int rid) {
 }
 
 void Friend::updateStamina(const Value& stamina) {
-    for (const auto& [rid, listed] : friendDict_) listed->GiveStamina = stamina[rid].asInt();
+    // Indexed once, as the server can send thousands of friends; the first entry of a key is the one read.
+    std::unordered_map<std::string, const Value*> byRid;
+    const Value::Map entries = stamina.entries();
+    for (const auto& [rid, given] : entries) byRid.try_emplace(rid, &given);
+    for (const auto& [rid, listed] : friendDict_) {
+        const auto found = byRid.find(std::to_string(rid));
+        listed->GiveStamina = found == byRid.end() ? 0 : found->second->asInt();
+    }
 }
 
 }  // namespace velmor::model
