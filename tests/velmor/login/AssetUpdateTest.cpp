@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/resource/FlashError.h"
 #include "core/text/Langage.h"
 #include "platform/storage/Md5.h"
@@ -140,7 +142,8 @@ TEST_F(AssetUpdate, StoresTablesAgainAfterAnEarlierUpdateLeftAFileInTheirFolder)
 TEST_F(AssetUpdate, RefusesASizeThatCountsNoBytes) {
     server.control("publish evil bytes");
     for (const Value& size :
-         {Value("NaNK"), Value("infM"), Value(std::string(300, '9')), Value(-300'000), Value("-1"), Value(1e300)}) {
+         {Value("NaNK"), Value("infM"), Value(std::string(300, '9')), Value(-300'000), Value("-1"), Value(1e300),
+          Value(std::numeric_limits<double>::quiet_NaN()), Value(-std::numeric_limits<double>::infinity())}) {
         SCOPED_TRACE(size.asText());
         tamper("size", size);
         update();
