@@ -130,12 +130,20 @@ TEST_F(AssetUpdate, KeepsItsOwnFilesAndEveryFolderThatItReadsFrom) {
         EXPECT_FALSE(files::exists(files::join(FileDirectory::STORAGE_ASSETS, folder))) << folder;
 }
 
-TEST_F(AssetUpdate, StoresTablesAgainAfterAnEarlierUpdateLeftAFileInTheirFolder) {
+TEST_F(AssetUpdate, StoresTablesAgainAfterAnEarlierUpdateLeftAFileOrAFolderInTheirWay) {
     files::write(files::join(FileDirectory::STORAGE_ASSETS, "config"), "an earlier update's file");
     server.control("publish config/extra.dat more");
     amend = [](Value& reply) { reply.set("upadteData", Value::list({reply["upadteData"].items().back()})); };
     update();
     EXPECT_EQ(stored("config/extra.dat"), "more");
+    EXPECT_TRUE(flags().isLoadAssets);
+
+    files::write(files::join(FileDirectory::STORAGE_ASSETS, "config/card.dat/evil"), "an earlier update's file");
+    server.control("publish config/card.dat");
+    amend = [](Value&) {};
+    flags().isLoadAssets = false;
+    update();
+    EXPECT_EQ(stored("config/card.dat"), files::read(files::join(FileDirectory::ASSETS, "config/card.dat")));
     EXPECT_TRUE(flags().isLoadAssets);
 }
 
