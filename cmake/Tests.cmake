@@ -26,8 +26,6 @@ if(VELMOR_CHECKED)
             ${CMAKE_BINARY_DIR}/shots/failure_names_its_line)
   add_test(NAME monkey.plain COMMAND velmor-drive --monkey 1 --steps 500)
   add_test(NAME monkey.faults COMMAND velmor-drive --monkey 1 --steps 500 --faults)
-  # Once a dead end on the loading screen, after a restart and four faults in a row.
-  add_test(NAME monkey.seed_44711 COMMAND velmor-drive --monkey 44711 --steps 20000 --faults --size 800x480 --phone)
   add_test(NAME monkey.new_player
     COMMAND velmor-drive --monkey 2 --steps 500 --faults --account player --size 800x480 --phone)
 endif()

@@ -35,7 +35,7 @@ public:
         switch (value.kind()) {
             case Value::Kind::None: return mark(Amf3::Null);
             case Value::Kind::Flag: return mark(value.isTrue() ? Amf3::True : Amf3::False);
-            case Value::Kind::Number: return amf3Number(value.asNumber());
+            case Value::Kind::Number: return amf3Number(value.exactNumber());
             case Value::Kind::Text: mark(Amf3::String); return amf3Text(value.asText());
             case Value::Kind::Bytes: mark(Amf3::ByteArray); return amf3Text(value.asText());
             case Value::Kind::List: return amf3Array(value.asList());

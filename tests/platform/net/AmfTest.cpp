@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/value/Json.h"
 #include "support/Bytes.h"
 
@@ -66,6 +69,11 @@ TEST(Amf, ReadsAndWritesHandWrittenValues) {
     }
     for (const auto& [bytes, text] : kOtherAmf3) EXPECT_EQ(json::write(decodeAmf3(bytesOf(bytes))), text);
     for (const auto& [bytes, text] : kAmf0) EXPECT_EQ(json::write(decodeAmf0(bytesOf(bytes))), text);
+
+    // What a reader takes loosely is written as it is.
+    const Value notFinite = decodeAmf3(
+        encodeAmf3(Value::list({std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})));
+    EXPECT_TRUE(std::isnan(notFinite[0].exactNumber()) && std::isinf(notFinite[1].exactNumber()));
 
     EXPECT_EQ(decodeAmf3(bytesOf("0C 05 00 FF")).asBytes(), (Value::Bytes{0, 255}));
     EXPECT_EQ(encodeAmf3(Value::bytes({0, 255})), bytesOf("0C 05 00 FF"));

@@ -67,6 +67,8 @@ TEST_F(UserServiceTest, RepliesCarryJustWhatChanged) {
 
     backend.control("role", {"Gold", "5"});
     EXPECT_TRUE(backend.call("test.idle").data["role"] == Value::map({{"Gold", 5}}));
+    backend.control("role", {"Name", "Robin"});
+    EXPECT_TRUE(backend.call("test.idle").data["role"] == Value::map({{"Name", "Robin"}}));
 }
 
 TEST_F(UserServiceTest, TimeRestoresStaminaAndANewDayClearsTheCounters) {

@@ -33,13 +33,14 @@ protected:
 };
 
 TEST_F(CombatScriptTest, BuffHarmsAndBothBuffListsAreResolved) {
-    const auto read =
-        entry(R"({"harms": {"1": {"list": [{"harm": "7", "type": 2, "skill": 2}, {"type": 2, "skill": 99}]}},
+    const auto read = entry(
+        R"({"harms": {"1": {"list": [{"harm": "7", "type": 2, "skill": 2}, {"type": 2, "skill": 99}, {"harm": "x"}]}},
         "buff": {"1": {"Buff-": [{"BuffSkillId": 2}, {"BuffSkillId": 99}], "Buff+": [{"BuffSkillId": "5"}]}}})");
     const auto& items = read.harms.at(1).list;
     EXPECT_EQ(items.at(0).harm, 7);
     EXPECT_EQ(items.at(0).effect, poison);
     EXPECT_FALSE(items.at(1).harm || items.at(1).effect);
+    EXPECT_FALSE(items.at(2).harm) << "a harm that is no number shows the icon alone";
     ASSERT_EQ(read.buffs.at(1).size(), 2u);
     EXPECT_EQ(read.buffs.at(1).front()->BaseId, 5);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/Manager.h"
 #include "core/resource/FlashError.h"
 #include "core/resource/ILibrary.h"
@@ -141,19 +143,28 @@ TEST_F(AssetUpdate, KeepsItsOwnFilesAndEveryFolderThatItReadsFrom) {
         EXPECT_FALSE(files::exists(files::join(FileDirectory::STORAGE_ASSETS, folder))) << folder;
 }
 
-TEST_F(AssetUpdate, StoresTablesAgainAfterAnEarlierUpdateLeftAFileInTheirFolder) {
+TEST_F(AssetUpdate, StoresTablesAgainAfterAnEarlierUpdateLeftAFileOrAFolderInTheirWay) {
     files::write(files::join(FileDirectory::STORAGE_ASSETS, "config"), "an earlier update's file");
     server.control("publish config/extra.dat more");
     amend = [](Value& reply) { reply.set("upadteData", Value::list({reply["upadteData"].items().back()})); };
     update();
     EXPECT_EQ(stored("config/extra.dat"), "more");
     EXPECT_TRUE(flags().isLoadAssets);
+
+    files::write(files::join(FileDirectory::STORAGE_ASSETS, "config/card.dat/evil"), "an earlier update's file");
+    server.control("publish config/card.dat");
+    amend = [](Value&) {};
+    flags().isLoadAssets = false;
+    update();
+    EXPECT_EQ(stored("config/card.dat"), files::read(files::join(FileDirectory::ASSETS, "config/card.dat")));
+    EXPECT_TRUE(flags().isLoadAssets);
 }
 
 TEST_F(AssetUpdate, RefusesASizeThatCountsNoBytes) {
     server.control("publish evil bytes");
     for (const Value& size :
-         {Value("NaNK"), Value("infM"), Value(std::string(300, '9')), Value(-300'000), Value("-1"), Value(1e300)}) {
+         {Value("NaNK"), Value("infM"), Value(std::string(300, '9')), Value(-300'000), Value("-1"), Value(1e300),
+          Value(std::numeric_limits<double>::quiet_NaN()), Value(-std::numeric_limits<double>::infinity())}) {
         SCOPED_TRACE(size.asText());
         tamper("size", size);
         update();

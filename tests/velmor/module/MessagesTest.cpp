@@ -64,6 +64,17 @@ TEST_F(ChatTest, ALineIsCutToWhatAPlayerMaySend) {
         receive(line(ChatObj::CHAT_WORLD_TYPE, sent));
         EXPECT_EQ(store.worldList.front()->content, kept);
     }
+    for (const int type : {ChatObj::CHAT_PRIVATE_TYPE, ChatObj::CHAT_GLOBAL_TYPE}) {
+        receive(line(type, megabyte));
+        EXPECT_EQ(announced.back()->content, std::string(59, 'w')) << type;
+    }
+    // The server's own lines are no player's: they come whole, markup and all.
+    const std::string notice =
+        "The <font color='#ffd866'>arena</font> and the <font color='#ffd866'>tower</font> open at noon.";
+    for (const int type : {ChatObj::SYSTEM_WORLD_TYPE, ChatObj::NOTICE_TYPE, ChatObj::SYSTEM_GLOBAL_TYPE}) {
+        receive(line(type, notice));
+        EXPECT_EQ(announced.back()->content, notice) << type;
+    }
 }
 
 TEST_F(ChatTest, ALineThatEndsEarlyOrMiscountsANameIsDropped) {

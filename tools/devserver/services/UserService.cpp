@@ -160,7 +160,7 @@ void addSections(Call& call, Value& data) {
 
 /// The words of a control line are texts, where the client expects numbers.
 Value numberOrText(const Value& word) {
-    const double number = word.asNumber();
+    const double number = word.exactNumber();
     return std::isnan(number) ? word : Value(number);
 }
 

@@ -73,19 +73,24 @@ constexpr std::string_view kOwnFiles[] = {"md5.json", "log.json", AssetManifest:
 
 /// Whether a downloaded file may stand at `localPath` in `folder`: inside it, none of the update's own files, no folder
 /// that holds files, and below nothing that the shipped pack has as a file. A file that an earlier update left where
-/// the shipped pack has a folder is removed, so that the files below it can be stored. Throws when that cannot be done.
+/// the shipped pack has a folder is removed, so that the files below it can be stored, and so is a folder where the
+/// shipped pack has a file. Throws when that cannot be done.
 bool makeRoomFor(const std::string& folder, std::string_view localPath) {
     if (!files::staysInside(localPath)) return false;
     const std::string path = files::normalized(localPath);
     if (std::ranges::find(kOwnFiles, path) != std::end(kOwnFiles)) return false;
     const std::string shipped = files::join(FileDirectory::ASSETS, path);
-    if (files::isFolder(files::join(folder, path)) || files::isFolder(shipped)) return false;
+    if (files::isFolder(shipped)) return false;
     for (std::size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
         const std::string above = path.substr(0, slash);
         if (files::exists(files::join(FileDirectory::ASSETS, above))) return false;
         if (!files::exists(files::join(folder, above))) continue;
         if (!files::isFolder(files::join(FileDirectory::ASSETS, above))) return false;
         files::removeAll(files::join(folder, above));
+    }
+    if (const std::string target = files::join(folder, path); files::isFolder(target)) {
+        if (!files::exists(shipped)) return false;
+        files::removeAll(target);
     }
     return true;
 }

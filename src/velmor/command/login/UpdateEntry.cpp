@@ -29,13 +29,14 @@ std::vector<UpdateEntry> selectUpdates(const Value& upadteData, const std::optio
     const auto filtrationFileArr = languageFiles(language);
     std::vector<UpdateEntry> taken;
     for (const Value& offered : upadteData.items()) {
+        // Exact, so that a figure that is no finite number stays one, whether it comes as text or as a number.
+        const Value& size = offered["size"];
         UpdateEntry entry{.name = offered["name"].asText(),
                           .path = offered["path"].asText(),
                           .localPath = offered["path2"].asText(),
                           .time = offered["time"].asText(),
-                          // Through its text, so that a figure that is not a number stays one.
-                          .size = parseNumber(offered["size"].asText()),
-                          .sizeText = offered["size"].asText(),
+                          .size = size.exactNumber(),
+                          .sizeText = size.isText() ? size.asText() : numberText(size.exactNumber()),
                           .md5 = offered["md5"].asText()};
         if (const std::string type = offered["type"].asText(); !type.empty()) {
             if (type != language || !filtrationFileArr.contains(entry.name)) continue;

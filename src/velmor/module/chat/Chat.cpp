@@ -4,6 +4,14 @@
 #include "service/GByteArray.h"
 
 namespace velmor::model {
+namespace {
+
+/// A line that a player wrote, as opposed to one of the server's own, which may be longer and hold markup.
+bool isPlayersLine(int type) {
+    return type == ChatObj::CHAT_WORLD_TYPE || type == ChatObj::CHAT_PRIVATE_TYPE || type == ChatObj::CHAT_GLOBAL_TYPE;
+}
+
+}  // namespace
 
 Ref<ChatObj> Chat::addChat(GByteArray& body) {
     const auto line = make<ChatObj>();
@@ -12,8 +20,9 @@ Ref<ChatObj> Chat::addChat(GByteArray& body) {
     const std::string name = body.readString();
     const int captain = parseInt(body.readString());
     const int exp = body.readInt();
+    line->content = body.readString();
     // However long the socket lets a line be, no player can have written more.
-    line->content = cutToUtf16Length(body.readString(), ChatVO::kMaxLineLength);
+    if (isPlayersLine(line->type)) line->content = cutToUtf16Length(line->content, ChatVO::kMaxLineLength);
     line->roleObj = createRoleObj_(rid, Value::map({{"Name", name}, {"Captain", captain}, {"Exp", exp}}));
 
     if (Rows<ChatObj>* channel = channelOf(line->type)) {

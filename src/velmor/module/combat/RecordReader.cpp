@@ -47,8 +47,9 @@ HarmsMap RecordReader::readHarms(const Value& harms) const {
 
 HarmItem RecordReader::readHarmItem(const Value& item) const {
     HarmItem decoded{.fatal = item["fatal"].asInt() != 0};
-    if (const Value& harm = item["harm"]; !harm.isNone() && std::isfinite(harm.asNumber())) {
-        decoded.harm = harm.asNumber();
+    // Exact: a harm that is no number shows its icon alone.
+    if (const Value& harm = item["harm"]; !harm.isNone() && std::isfinite(harm.exactNumber())) {
+        decoded.harm = harm.exactNumber();
     }
     if (item["type"].asInt() == kHarmFromBuff) {
         decoded.skill = lookUp(buffSkills, item["skill"].asInt());

@@ -35,18 +35,17 @@ constexpr int kTextGold = 7480;
 constexpr double kSpeechMilliseconds = 5000;
 constexpr Size kBagBoxSize{520, 470};
 constexpr Size kSmithRowSize{865, 150};
-/// The middles of the two halves, from the middle of the screen. The bag leaves room for a piece's menu on a phone.
 constexpr double kBagBoxTop = 18;
 constexpr double kCloseTop = -16;  // over the box's corner
+/// The middles of the two halves, from the middle of the screen. The bag leaves room for a piece's menu on a phone.
+constexpr double kLeftColumn = -280;
+constexpr double kRightColumn = 194;
 
 /// The design units that the fit cuts off at the top edge, as on a phone longer than the stage.
 double cutAtTop() {
     const double scale = Config::VIEWPORT.width / Config::SWF_W;
     return std::max(0.0, -Config::VIEWPORT.y / scale);
 }
-
-constexpr double kLeftColumn = -280;
-constexpr double kRightColumn = 194;
 
 bool isPresent(const Smith& smith) {
     return smith.IsLock != 0;
