@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
 #include "core/text/Characters.h"
@@ -103,6 +105,12 @@ std::vector<std::string> shownTextures(const DisplayObject& object) {
         if (image && image->texture()) names.push_back(image->texture()->name());
     });
     return names;
+}
+
+void expectCentredIn(const DisplayObject& child, const DisplayObject& area) {
+    const Rect box = child.boundsIn(&area);
+    EXPECT_DOUBLE_EQ(box.y + box.height / 2, area.height() / 2);
+    EXPECT_DOUBLE_EQ(box.x + box.width / 2, area.width() / 2);
 }
 
 }  // namespace velmor

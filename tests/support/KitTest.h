@@ -53,4 +53,7 @@ private:
 /// The names of the textures that show in an object, bottom to top.
 std::vector<std::string> shownTextures(const DisplayObject& object);
 
+/// Expects the middle of `child`'s bounds to be the middle of `area`, which holds it.
+void expectCentredIn(const DisplayObject& child, const DisplayObject& area);
+
 }  // namespace velmor

@@ -29,10 +29,7 @@ TEST_F(EggPopupTest, TheBoardAndTheButtonsStandInTheMiddleOfThePopup) {
 
     // The board and the row of buttons under it, in the popup's content area.
     const DisplayObjectContainer* column = find("c1_btn")->parent()->parent();
-    const DisplayObjectContainer* content = column->parent();
-    const Rect box = column->boundsIn(content);
-    EXPECT_DOUBLE_EQ(box.y + box.height / 2, content->height() / 2);
-    EXPECT_DOUBLE_EQ(box.x + box.width / 2, content->width() / 2);
+    expectCentredIn(*column, *column->parent());
 }
 
 }  // namespace

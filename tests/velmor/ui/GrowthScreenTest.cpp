@@ -62,9 +62,7 @@ template <class Tab>
 void expectCentred(const DisplayObject& stage) {
     const Tab* tab = findShown<Tab>(stage, [](const Tab&) { return true; });
     ASSERT_TRUE(tab);
-    const Rect box = tab->children().front()->boundsIn(tab);
-    EXPECT_DOUBLE_EQ(box.y + box.height / 2, tab->height() / 2);
-    EXPECT_DOUBLE_EQ(box.x + box.width / 2, tab->width() / 2);
+    expectCentredIn(*tab->children().front(), *tab);
 }
 
 TEST_F(GrowthScreenTest, TheDevourEvolutionAndSoulTabsStandInTheMiddleOfTheContentArea) {

@@ -19,10 +19,7 @@ TEST_F(ItemPopupsTest, TheSellPopupsColumnStandsInTheMiddleOfItsContent) {
 
     // The goods, the stepper, the gold line and the button, in the popup's content area.
     const DisplayObjectContainer* column = find("sell_btn")->parent();
-    const DisplayObjectContainer* content = column->parent();
-    const Rect box = column->boundsIn(content);
-    EXPECT_DOUBLE_EQ(box.y + box.height / 2, content->height() / 2);
-    EXPECT_DOUBLE_EQ(box.x + box.width / 2, content->width() / 2);
+    expectCentredIn(*column, *column->parent());
 }
 
 }  // namespace
