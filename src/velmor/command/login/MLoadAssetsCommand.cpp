@@ -215,13 +215,14 @@ void MLoadAssetsCommand::onDownloaded(const std::string& bytes) {
 }
 
 bool MLoadAssetsCommand::store(const UpdateEntry& entry, const std::string& bytes) {
-    bool isAllowed = false;
-    return FileUtil::tryWriting([&] {
-               if (!(isAllowed = makeRoomFor(updateDirectory_, entry.localPath))) return;
-               FileUtil::writeByte(files::join(updateDirectory_, entry.localPath), bytes);
-               AssetManifest::record(updateDirectory_, entry.localPath, entry.time);
-           }) &&
-           isAllowed;
+    bool stored = false;
+    FileUtil::tryWriting([&] {
+        if (!makeRoomFor(updateDirectory_, entry.localPath)) return;
+        FileUtil::writeByte(files::join(updateDirectory_, entry.localPath), bytes);
+        AssetManifest::record(updateDirectory_, entry.localPath, entry.time);
+        stored = true;
+    });
+    return stored;
 }
 
 void MLoadAssetsCommand::refuse(const UpdateEntry& entry, const std::string& why) {
