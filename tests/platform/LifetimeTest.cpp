@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/event/Observable.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/Diagnostics.h"
@@ -99,6 +102,48 @@ TEST(Loop, AWatcherHearsEachOneShotTimerWithTheTimeFromItsStart) {
     // Due 500 after the frame began; it fires in the first frame at or after that.
     EXPECT_GE(heard[0].second, 493);
     EXPECT_LT(heard[0].second, 493 + Loop::kFrameMilliseconds);
+}
+
+/// Takes no real time. A sleep that can be woken asks once, and a woken one ends halfway.
+class WakeableClock final : public Clock {
+public:
+    double monotonic() const override { return now; }
+    double wall() const override { return now; }
+    void sleepUntil(double time) override { now = std::max(now, time); }
+    bool sleepUntil(double time, const std::function<bool()>& isWoken) override {
+        ++asked;
+        if (now >= time || !isWoken()) {
+            sleepUntil(time);
+            return false;
+        }
+        now = (now + time) / 2;
+        return true;
+    }
+
+    double now = 0;
+    int asked = 0;
+};
+
+TEST(Loop, AWaiterRunsAFrameEarlyAtMostOnceBetweenTwoThatAreDue) {
+    const auto clock = make<WakeableClock>();
+    Loop loop(clock, 1);
+    std::vector<double> frames;
+    const Subscription drawing =
+        loop.eachFrame(Loop::Phase::Draw, detached([&](double) { frames.push_back(loop.now()); }));
+    Subscription waiting = loop.whileWaiting([] { return true; });
+    for (int i = 0; i < 4; ++i) loop.step();
+    const double frame = Loop::kFrameMilliseconds;
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_DOUBLE_EQ(frames[0], frame / 2);  // early
+    EXPECT_DOUBLE_EQ(frames[1], frame);      // the one that was due
+    EXPECT_DOUBLE_EQ(frames[2], frame * 1.5);
+    EXPECT_DOUBLE_EQ(frames[3], frame * 2);
+
+    waiting.cancel();
+    const int asked = clock->asked;
+    loop.advance(100);
+    EXPECT_EQ(clock->asked, asked);
+    EXPECT_DOUBLE_EQ(frames.back() - frames[frames.size() - 2], frame);
 }
 
 TEST(Loop, AnEndedTimerLetsGoOfWhatItHoldsWithTheFrame) {

@@ -17,6 +17,8 @@ public:
     using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     static std::shared_ptr<Mixer> shared();
+    /// Begins to load, on another thread, the library that sounds need, which is otherwise loaded by the first one.
+    static void loadAhead();
 
     Mixer();
     Mixer(const Mixer&) = delete;

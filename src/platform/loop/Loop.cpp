@@ -46,6 +46,11 @@ struct Loop::FrameStep {
     bool active = true;
 };
 
+struct Loop::Waiter {
+    std::function<bool()> poll;
+    bool active = true;
+};
+
 Loop::Loop() : Loop(make<VirtualClock>(), 1) {}
 
 Loop::Loop(Ref<Clock> clock, std::uint64_t seed)
@@ -87,6 +92,11 @@ Subscription Loop::eachFrame(Phase phase, Callback<double> step) {
     return Subscription(Ref<bool>(added, &added->active));
 }
 
+Subscription Loop::whileWaiting(std::function<bool()> poll) {
+    const auto& added = waiters_.emplace_back(make<Waiter>(Waiter{std::move(poll)}));
+    return Subscription(Ref<bool>(added, &added->active));
+}
+
 Subscription Loop::addTimer(double milliseconds, bool repeats, Lifeline owner, std::function<void()> handler) {
     const double delay = std::max(kShortestTimer, milliseconds);
     const auto timer = make<Timer>(Timer{repeats ? delay : 0, std::move(owner), std::move(handler), delay,
@@ -116,6 +126,7 @@ void Loop::runFrame() {
     runPhase(Phase::Network, seconds);
     runPosted();
     runTimers();
+    runPhase(Phase::Load, seconds);
     runPhase(Phase::Animate, seconds);
     runPhase(Phase::Validate, seconds);
     runPhase(Phase::Draw, seconds);
@@ -123,11 +134,26 @@ void Loop::runFrame() {
 }
 
 void Loop::step() {
-    clock_->sleepUntil(origin_ + nextFrame_);
+    const bool isEarly = sleepUntilNextFrame();
     runFrame();
+    // At most one frame comes early between two that are due, whatever the waiters answer.
+    isWakeable_ = !isEarly;
+    if (isEarly) return;
     // Frames lost to a stall are not made up for.
     nextFrame_ += kFrameMilliseconds;
     if (nextFrame_ <= now_) nextFrame_ = now_ + kFrameMilliseconds;
+}
+
+bool Loop::sleepUntilNextFrame() {
+    std::erase_if(waiters_, [](const Ref<Waiter>& waiter) { return !waiter->active; });
+    const double due = origin_ + nextFrame_;
+    if (waiters_.empty() || !isWakeable_) {
+        clock_->sleepUntil(due);
+        return false;
+    }
+    return clock_->sleepUntil(due, [waiters = waiters_] {
+        return std::ranges::any_of(waiters, [](const Ref<Waiter>& waiter) { return waiter->active && waiter->poll(); });
+    });
 }
 
 void Loop::advance(double milliseconds) {

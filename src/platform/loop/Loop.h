@@ -13,12 +13,14 @@ class Clock;
 
 /// The one thread's frames, timers, time and chance. One loop exists at a time and outlives all that uses it.
 ///
-/// A frame runs: input, network, posted work, timers, animation, validation, drawing; then it frees what was retired.
+/// A frame runs: input, network, posted work, timers, loading, animation, validation, drawing; then it frees what was
+/// retired. Loading comes after the callbacks of the network, the posted work and the timers, so that a load that any
+/// of them asks for starts in the same frame.
 /// An error in any callback is raised as `UNCAUGHT_ERROR`, and the frame goes on. When nobody listens for that, as in
 /// a unit test, the error leaves the frame.
 class Loop : public EventDispatcher {
 public:
-    enum class Phase { Input, Network, Animate, Validate, Draw };
+    enum class Phase { Input, Network, Load, Animate, Validate, Draw };
     static constexpr double kFrameMilliseconds = 1000.0 / 60;
 
     /// On a virtual clock.
@@ -40,6 +42,10 @@ public:
     void post(Callback<> work);
     /// Runs `step` in that phase of every frame, with the seconds since the last frame.
     Subscription eachFrame(Phase phase, Callback<double> step);
+    /// While the loop sleeps until its next frame, on a real clock, `poll` is run about once a millisecond. When it
+    /// answers true the frame runs at once, and the one that was due still comes when due. For the network: an answer
+    /// that arrives between frames is heard without waiting for the next one.
+    Subscription whileWaiting(std::function<bool()> poll);
     /// Keeps the object until the end of the frame, so that code still running in it is safe.
     void retire(Ref<const void> object);
     /// Runs `work` now, treating an error in it like one in any callback.
@@ -65,8 +71,11 @@ private:
     friend class Owner;
     struct Timer;
     struct FrameStep;
+    struct Waiter;
 
     Subscription addTimer(double milliseconds, bool repeats, Lifeline owner, std::function<void()> handler);
+    /// Answers whether a waiter ended the sleep before the frame was due.
+    bool sleepUntilNextFrame();
     void runPhase(Phase phase, double seconds);
     void runPosted();
     void runTimers();
@@ -78,9 +87,11 @@ private:
     double now_ = 0;
     double nextFrame_ = kFrameMilliseconds;
     bool quitting_ = false;
+    bool isWakeable_ = true;
     std::vector<Callback<>> posted_;
     std::multimap<double, Ref<Timer>> timers_;  // by due time, then in the order started
     std::vector<Ref<FrameStep>> frameSteps_;
+    std::vector<Ref<Waiter>> waiters_;
     std::vector<Ref<const void>> retired_;
     std::function<void(double, double)> timerWatcher_;
 };

@@ -36,4 +36,7 @@ Subscription get(const std::string& url, Done done, Callback<const Progress&> pr
 Subscription post(const std::string& url, std::string_view contentType, std::string_view body, Done done);
 Subscription postForm(const std::string& url, const Form& fields, Done done);
 
+/// Begins to load, on another thread, the library that transfers need, which is otherwise loaded by the first one.
+void loadAhead();
+
 }  // namespace platform::http

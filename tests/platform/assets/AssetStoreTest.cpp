@@ -112,5 +112,26 @@ TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
     EXPECT_EQ(progress, (std::vector{0.25, 0.5, 1.0}));
 }
 
+TEST_F(AssetStoreTest, ALoadAskedForByATimerOrAsAnotherEndsIsDoneInThatFrame) {
+    Owner owner;
+    double askedAt = -1;
+    double doneAt = -1;
+    owner.after(100, [&] {
+        askedAt = loop.now();
+        queue("first.png", pictureFile(2, 2));
+        store.loadQueue(detached([&](double done) {
+            if (done < 1) return;
+            queue("second.png", pictureFile(2, 2));
+            store.loadQueue(detached([&](double second) {
+                if (second == 1) doneAt = loop.now();
+            }));
+        }));
+    });
+    loop.advance(200);
+    EXPECT_GT(askedAt, 0);
+    EXPECT_EQ(doneAt, askedAt);
+    EXPECT_TRUE(store.getTexture("first") && store.getTexture("second"));
+}
+
 }  // namespace
 }  // namespace platform
