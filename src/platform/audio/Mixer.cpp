@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/audio/MixerLibrary.h"
+#include "platform/loop/Diagnostics.h"
 #include "platform/value/Number.h"
 
 namespace platform {
@@ -17,6 +18,17 @@ constexpr int kStereo = 2;
 constexpr int kBytesPerFrame = kStereo * sizeof(Sint16);
 constexpr int kBufferFrames = 1024;
 
+/// A machine without the sound library mixes into silence, as one without a device does.
+bool hasLibrary() {
+    try {
+        mixer::library();
+        return true;
+    } catch (const std::runtime_error& error) {
+        trace(error.what());
+        return false;
+    }
+}
+
 /// A null `driver` is the system's own.
 bool openDevice(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -25,6 +37,10 @@ bool openDevice(const char* driver) {
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+void freeSamples(Mix_Chunk* samples) {
+    mixer::library().freeChunk(samples);
 }
 
 }  // namespace
@@ -40,7 +56,7 @@ void Mixer::loadAhead() {
     mixer::loadAhead();
 }
 
-Mixer::Mixer() : isOpen_(openDevice(nullptr) || openDevice("dummy")) {
+Mixer::Mixer() : isOpen_(hasLibrary() && (openDevice(nullptr) || openDevice("dummy"))) {
     if (isOpen_) mixer::library().allocateChannels(kVoices);
 }
 
@@ -52,10 +68,9 @@ Mixer::~Mixer() {
 }
 
 Mixer::Samples Mixer::decode(std::string_view file) const {
-    const mixer::Library& library = mixer::library();
-    if (!isOpen_) return {nullptr, library.freeChunk};
-    Samples samples(library.loadWavRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                    library.freeChunk);
+    if (!isOpen_) return {nullptr, freeSamples};
+    Samples samples(mixer::library().loadWavRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                    freeSamples);
     if (!samples) throw std::runtime_error(fmt::format("broken sound: {}", SDL_GetError()));
     return samples;
 }

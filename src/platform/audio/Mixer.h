@@ -9,7 +9,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
-/// The audio device, open for as long as a sound exists. A machine without one mixes into silence.
+/// The audio device, open for as long as a sound exists. A machine without one, or without the sound library, mixes
+/// into silence.
 class Mixer {
 public:
     static constexpr int kVoices = 32;

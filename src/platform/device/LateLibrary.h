@@ -26,26 +26,28 @@ private:
     void* handle_;
 };
 
-/// The functions of a library loaded late, bound on the thread that first asks for them, or ahead on a thread of
-/// their own so that whoever asks later need not wait. `load` may throw; each `get` then throws the same.
-template <class Functions>
+/// The functions of a library loaded late, which `load` binds: on the thread that first asks for them, or ahead on a
+/// thread of its own so that whoever asks later need not wait. `load` runs once; when it throws, each `get` throws
+/// the same.
+template <class Functions, Functions (*load)()>
 class LateLibrary {
 public:
-    explicit LateLibrary(Functions (*load)()) : load_(load) {}
-
-    const Functions& get() { return loading(std::launch::deferred).get(); }
-    void loadAhead() { loading(std::launch::async); }
-
-private:
-    const std::shared_future<Functions>& loading(std::launch policy) {
-        const std::scoped_lock lock(guard_);
-        if (!loaded_.valid()) loaded_ = std::async(policy, load_).share();
-        return loaded_;
+    static const Functions& get() {
+        // A copy of the functions, so that what is freed as the program ends may still call them.
+        static const Functions loaded = loading(std::launch::deferred).get();
+        return loaded;
     }
 
-    Functions (*load_)();
-    std::mutex guard_;
-    std::shared_future<Functions> loaded_;
+    static void loadAhead() { loading(std::launch::async); }
+
+private:
+    static std::shared_future<Functions> loading(std::launch policy) {
+        static std::mutex guard;
+        static std::shared_future<Functions> started;
+        const std::scoped_lock lock(guard);
+        if (!started.valid()) started = std::async(policy, load).share();
+        return started;
+    }
 };
 
 }  // namespace platform

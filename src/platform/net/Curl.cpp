@@ -32,20 +32,16 @@ Library load() {
     return library;
 }
 
-LateLibrary<Library>& late() {
-    static LateLibrary<Library> library(load);
-    return library;
-}
+using Late = LateLibrary<Library, load>;
 
 }  // namespace
 
 const Library& library() {
-    static const Library& loaded = late().get();
-    return loaded;
+    return Late::get();
 }
 
 void loadAhead() {
-    late().loadAhead();
+    Late::loadAhead();
 }
 
 }  // namespace platform::curl

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/loop/Loop.h"
@@ -180,6 +181,25 @@ void Client::reportProgress(Transfer& transfer) {
     transfer.progress({static_cast<std::int64_t>(loaded), std::max<std::int64_t>(total, 0)});
 }
 
+/// Why transfers cannot be made, when the transfer library cannot be loaded.
+std::optional<std::string> missingLibrary() {
+    try {
+        curl::library();
+        return std::nullopt;
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+/// Heard in a later frame, like any other failure.
+Subscription failLater(Done done, std::string error) {
+    const auto active = make<bool>(true);
+    Loop::current().post(detached([active, done = std::move(done), error = std::move(error)] {
+        if (*active) done(Response{.error = error});
+    }));
+    return Subscription(active);
+}
+
 std::string escape(const std::string& text) {
     const std::unique_ptr<char, Release<&curl::Library::free>> escaped(
         curl::library().easyEscape(nullptr, text.c_str(), static_cast<int>(text.size())));
@@ -190,6 +210,7 @@ std::string escape(const std::string& text) {
 }  // namespace
 
 Subscription get(const std::string& url, Done done, Callback<const Progress&> progress) {
+    if (auto missing = missingLibrary()) return failLater(std::move(done), std::move(*missing));
     Client& client = Client::current();
     const auto transfer = client.prepare(url, std::move(done));
     transfer->progress = std::move(progress);
@@ -197,6 +218,7 @@ Subscription get(const std::string& url, Done done, Callback<const Progress&> pr
 }
 
 Subscription post(const std::string& url, std::string_view contentType, std::string_view body, Done done) {
+    if (auto missing = missingLibrary()) return failLater(std::move(done), std::move(*missing));
     Client& client = Client::current();
     const auto transfer = client.prepare(url, std::move(done));
     transfer->headers.reset(curl::library().slistAppend(nullptr, fmt::format("Content-Type: {}", contentType).c_str()));
@@ -217,6 +239,7 @@ std::string encodeForm(const Form& fields) {
 }
 
 Subscription postForm(const std::string& url, const Form& fields, Done done) {
+    if (auto missing = missingLibrary()) return failLater(std::move(done), std::move(*missing));
     return post(url, "application/x-www-form-urlencoded", encodeForm(fields), std::move(done));
 }
 

@@ -9,7 +9,8 @@
 #include "platform/event/Callback.h"
 
 /// HTTP and HTTPS that never block a frame. Transfers run side by side and share one cookie jar, which lives as long
-/// as the loop. Each one ends early, unheard, when it is cancelled or the owner of its `done` callback ends.
+/// as the loop. Each one ends early, unheard, when it is cancelled or the owner of its `done` callback ends. Where the
+/// transfer library cannot be loaded, every transfer fails.
 namespace platform::http {
 
 struct Response {

@@ -51,7 +51,7 @@ Velmor::Velmor(Window& window, std::string_view gatewayBase)
     : window_(window), facade_(std::make_unique<Facade_ANDROID>(gatewayBase)) {
     returnPictureBuffersWhenFreed();
     listen(Loop::current(), UNCAUGHT_ERROR, &Velmor::logError);
-    // Nothing is asked of the server and no sound is heard before the first half second has passed, which covers
+    // Nothing is asked of the server and no sound is loaded before the first half second has passed, which covers
     // loading the libraries of both.
     http::loadAhead();
     Mixer::loadAhead();

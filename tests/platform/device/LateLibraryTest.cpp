@@ -9,28 +9,34 @@ namespace {
 
 std::atomic<int> loads = 0;
 
-int loadCounted() {
+int loadAhead() {
+    return ++loads;
+}
+
+int loadWhenAsked() {
     return ++loads;
 }
 
 int loadBroken() {
+    ++loads;
     throw std::runtime_error("cannot load it");
 }
 
 TEST(LateLibrary, LoadsOnceWhetherAheadOrWhenFirstAskedAndABrokenOneFailsEachAsking) {
-    LateLibrary<int> ahead(loadCounted);
-    ahead.loadAhead();
-    ahead.loadAhead();
-    EXPECT_EQ(ahead.get(), 1);
-    LateLibrary<int> asked(loadCounted);
-    EXPECT_EQ(asked.get(), 2);
-    EXPECT_EQ(asked.get(), 2);
+    using Ahead = LateLibrary<int, loadAhead>;
+    Ahead::loadAhead();
+    Ahead::loadAhead();
+    EXPECT_EQ(Ahead::get(), 1);
+    using WhenAsked = LateLibrary<int, loadWhenAsked>;
+    EXPECT_EQ(WhenAsked::get(), 2);
+    EXPECT_EQ(WhenAsked::get(), 2);
     EXPECT_EQ(loads, 2);
 
-    LateLibrary<int> broken(loadBroken);
-    broken.loadAhead();
-    EXPECT_THROW(broken.get(), std::runtime_error);
-    EXPECT_THROW(broken.get(), std::runtime_error);
+    using Broken = LateLibrary<int, loadBroken>;
+    Broken::loadAhead();
+    EXPECT_THROW(Broken::get(), std::runtime_error);
+    EXPECT_THROW(Broken::get(), std::runtime_error);
+    EXPECT_EQ(loads, 3);
     EXPECT_THROW(LibraryFile("libnothing-at-all.so.0"), std::runtime_error);
 }
 
