@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-
 #include "platform/event/Observable.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/Diagnostics.h"
@@ -10,6 +7,7 @@
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
+#include "support/WakeableClock.h"
 
 namespace platform {
 namespace {
@@ -104,26 +102,6 @@ TEST(Loop, AWatcherHearsEachOneShotTimerWithTheTimeFromItsStart) {
     EXPECT_LT(heard[0].second, 493 + Loop::kFrameMilliseconds);
 }
 
-/// Takes no real time. A sleep that can be woken asks once, and a woken one ends halfway.
-class WakeableClock final : public Clock {
-public:
-    double monotonic() const override { return now; }
-    double wall() const override { return now; }
-    void sleepUntil(double time) override { now = std::max(now, time); }
-    bool sleepUntil(double time, const std::function<bool()>& isWoken) override {
-        ++asked;
-        if (now >= time || !isWoken()) {
-            sleepUntil(time);
-            return false;
-        }
-        now = (now + time) / 2;
-        return true;
-    }
-
-    double now = 0;
-    int asked = 0;
-};
-
 TEST(Loop, AWaiterRunsAFrameEarlyAtMostOnceBetweenTwoThatAreDue) {
     const auto clock = make<WakeableClock>();
     Loop loop(clock, 1);
@@ -133,16 +111,17 @@ TEST(Loop, AWaiterRunsAFrameEarlyAtMostOnceBetweenTwoThatAreDue) {
     Subscription waiting = loop.whileWaiting([] { return true; });
     for (int i = 0; i < 4; ++i) loop.step();
     const double frame = Loop::kFrameMilliseconds;
+    const double early = WakeableClock::kWokenAfter;
     ASSERT_EQ(frames.size(), 4u);
-    EXPECT_DOUBLE_EQ(frames[0], frame / 2);  // early
-    EXPECT_DOUBLE_EQ(frames[1], frame);      // the one that was due
-    EXPECT_DOUBLE_EQ(frames[2], frame * 1.5);
+    EXPECT_DOUBLE_EQ(frames[0], early);
+    EXPECT_DOUBLE_EQ(frames[1], frame);  // the one that was due
+    EXPECT_DOUBLE_EQ(frames[2], frame + early);
     EXPECT_DOUBLE_EQ(frames[3], frame * 2);
 
     waiting.cancel();
-    const int asked = clock->asked;
+    const int waits = clock->waits;
     loop.advance(100);
-    EXPECT_EQ(clock->asked, asked);
+    EXPECT_EQ(clock->waits, waits);
     EXPECT_DOUBLE_EQ(frames.back() - frames[frames.size() - 2], frame);
 }
 

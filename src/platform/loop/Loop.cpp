@@ -151,9 +151,12 @@ bool Loop::sleepUntilNextFrame() {
         clock_->sleepUntil(due);
         return false;
     }
-    return clock_->sleepUntil(due, [waiters = waiters_] {
-        return std::ranges::any_of(waiters, [](const Ref<Waiter>& waiter) { return waiter->active && waiter->poll(); });
-    });
+    const auto wakes = [this](const Ref<Waiter>& waiter) {
+        bool woken = false;
+        if (waiter->active) guarded([&] { woken = waiter->poll(); });
+        return woken;
+    };
+    return clock_->sleepUntil(due, [wakes, waiters = waiters_] { return std::ranges::any_of(waiters, wakes); });
 }
 
 void Loop::advance(double milliseconds) {

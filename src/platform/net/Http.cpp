@@ -139,7 +139,7 @@ std::size_t Client::pump() {
 /// Between frames: moves bytes, and answers whether a transfer has ended whose callback is still to run.
 bool Client::hasEndedTransfers() {
     pump();
-    return std::ranges::any_of(transfers_, [](const auto& each) { return each->finished && each->active; });
+    return std::ranges::any_of(transfers_, [](const auto& each) { return each->finished && each->isWanted(); });
 }
 
 void Client::finish(CURL* handle, CURLcode code) {
