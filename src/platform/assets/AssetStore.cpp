@@ -11,9 +11,9 @@
 namespace platform {
 namespace {
 
-/// A frame stops loading once it has read this much, over all the loads under way. A measure of bytes, unlike one of
-/// time, makes runs repeatable. Pictures are only checked as they load, so a few megabytes cost a frame no more than a
-/// few milliseconds.
+/// A store stops loading for the frame once it has read this much, over all its loads under way. A measure of bytes,
+/// unlike one of time, makes runs repeatable. Pictures are only checked as they load, so a few megabytes cost a frame
+/// no more than a few milliseconds.
 constexpr std::size_t kBytesPerFrame = 4 * 1024 * 1024;
 
 template <class Map>

@@ -133,5 +133,22 @@ TEST_F(AssetStoreTest, ALoadAskedForByATimerOrAsAnotherEndsIsDoneInThatFrame) {
     EXPECT_TRUE(store.getTexture("first") && store.getTexture("second"));
 }
 
+TEST_F(AssetStoreTest, LoadsTakeTheBytesOfAFrameInTurn) {
+    std::vector<std::string> done;
+    const auto load = [&](const std::string& name, const std::string& file) {
+        queue(name, file);
+        store.loadQueue(detached([&done, name](double fraction) {
+            if (fraction == 1) done.push_back(name);
+        }));
+    };
+    load("small.png", pictureFile(2, 2));
+    load("large.mp3", soundFile(50'000));  // more than a frame's share
+    load("after.png", pictureFile(2, 2));
+    loop.step();
+    EXPECT_EQ(done, (std::vector<std::string>{"small.png", "large.mp3"}));
+    loop.step();
+    EXPECT_EQ(done, (std::vector<std::string>{"small.png", "large.mp3", "after.png"}));
+}
+
 }  // namespace
 }  // namespace platform
