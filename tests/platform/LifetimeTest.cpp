@@ -102,26 +102,25 @@ TEST(Loop, AWatcherHearsEachOneShotTimerWithTheTimeFromItsStart) {
     EXPECT_LT(heard[0].second, 493 + Loop::kFrameMilliseconds);
 }
 
-TEST(Loop, AWaiterRunsAFrameEarlyAtMostOnceBetweenTwoThatAreDue) {
+TEST(Loop, AWaiterBringsTheDueFrameForwardAndTheNextStillComesWhenItWould) {
     const auto clock = make<WakeableClock>();
     Loop loop(clock, 1);
     std::vector<double> frames;
     const Subscription drawing =
         loop.eachFrame(Loop::Phase::Draw, detached([&](double) { frames.push_back(loop.now()); }));
     Subscription waiting = loop.whileWaiting([] { return true; });
-    for (int i = 0; i < 4; ++i) loop.step();
+    for (int i = 0; i < 3; ++i) loop.step();
     const double frame = Loop::kFrameMilliseconds;
     const double early = WakeableClock::kWokenAfter;
-    ASSERT_EQ(frames.size(), 4u);
-    EXPECT_DOUBLE_EQ(frames[0], early);
-    EXPECT_DOUBLE_EQ(frames[1], frame);  // the one that was due
-    EXPECT_DOUBLE_EQ(frames[2], frame + early);
-    EXPECT_DOUBLE_EQ(frames[3], frame * 2);
+    // Each woken a millisecond into its wait: one frame to each frame's time, never more.
+    ASSERT_EQ(frames.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(frames[i], i * frame + early);
 
     waiting.cancel();
     const int waits = clock->waits;
     loop.advance(100);
     EXPECT_EQ(clock->waits, waits);
+    EXPECT_DOUBLE_EQ(frames[3], 4 * frame);  // the fourth frame's time had begun before the waiter was cancelled
     EXPECT_DOUBLE_EQ(frames.back() - frames[frames.size() - 2], frame);
 }
 

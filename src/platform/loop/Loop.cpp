@@ -134,29 +134,29 @@ void Loop::runFrame() {
 }
 
 void Loop::step() {
-    const bool isEarly = sleepUntilNextFrame();
+    sleepUntilNextFrame();
     runFrame();
-    // At most one frame comes early between two that are due, whatever the waiters answer.
-    isWakeable_ = !isEarly;
-    if (isEarly) return;
-    // Frames lost to a stall are not made up for.
+    // A frame that a waiter brought forward takes the place of the one that was due, so no more frames run than the
+    // rate allows. Frames lost to a stall are not made up for.
     nextFrame_ += kFrameMilliseconds;
     if (nextFrame_ <= now_) nextFrame_ = now_ + kFrameMilliseconds;
 }
 
-bool Loop::sleepUntilNextFrame() {
+void Loop::sleepUntilNextFrame() {
     std::erase_if(waiters_, [](const Ref<Waiter>& waiter) { return !waiter->active; });
     const double due = origin_ + nextFrame_;
-    if (waiters_.empty() || !isWakeable_) {
+    if (waiters_.empty()) {
         clock_->sleepUntil(due);
-        return false;
+        return;
     }
+    // Only within its own frame's time, so that frames never come more often than their rate allows.
+    clock_->sleepUntil(due - kFrameMilliseconds);
     const auto wakes = [this](const Ref<Waiter>& waiter) {
         bool woken = false;
         if (waiter->active) guarded([&] { woken = waiter->poll(); });
         return woken;
     };
-    return clock_->sleepUntil(due, [wakes, waiters = waiters_] { return std::ranges::any_of(waiters, wakes); });
+    clock_->sleepUntil(due, [wakes, waiters = waiters_] { return std::ranges::any_of(waiters, wakes); });
 }
 
 void Loop::advance(double milliseconds) {

@@ -43,8 +43,9 @@ public:
     /// Runs `step` in that phase of every frame, with the seconds since the last frame.
     Subscription eachFrame(Phase phase, Callback<double> step);
     /// While the loop sleeps until its next frame, on a real clock, `poll` is run about once a millisecond. When it
-    /// answers true the frame runs at once, and the one that was due still comes when due. For the network: an answer
-    /// that arrives between frames is heard without waiting for the next one.
+    /// answers true, the frame that is due next runs at once, if that is within a frame's time of when it was due, and
+    /// the one after comes when it would have. For the network: an answer that arrives between frames is heard
+    /// without waiting out the frame, and no frame is added.
     Subscription whileWaiting(std::function<bool()> poll);
     /// Keeps the object until the end of the frame, so that code still running in it is safe.
     void retire(Ref<const void> object);
@@ -74,8 +75,7 @@ private:
     struct Waiter;
 
     Subscription addTimer(double milliseconds, bool repeats, Lifeline owner, std::function<void()> handler);
-    /// Answers whether a waiter ended the sleep before the frame was due.
-    bool sleepUntilNextFrame();
+    void sleepUntilNextFrame();
     void runPhase(Phase phase, double seconds);
     void runPosted();
     void runTimers();
@@ -87,7 +87,6 @@ private:
     double now_ = 0;
     double nextFrame_ = kFrameMilliseconds;
     bool quitting_ = false;
-    bool isWakeable_ = true;
     std::vector<Callback<>> posted_;
     std::multimap<double, Ref<Timer>> timers_;  // by due time, then in the order started
     std::vector<Ref<FrameStep>> frameSteps_;

@@ -89,13 +89,14 @@ TEST(HttpWaiting, AnAnswerBetweenFramesIsHeardAtOnceUnlessNobodyWantsIt) {
     get(url, loop.owned([&] { heard.push_back(loop.now()); }));
     loop.step();
     EXPECT_EQ(heard, std::vector{WakeableClock::kWokenAfter});
-    loop.step();  // the frame that was due
+    loop.step();  // the next frame comes when it would have
+    EXPECT_DOUBLE_EQ(loop.now(), 2 * Loop::kFrameMilliseconds);
 
     std::optional<Owner> owner(std::in_place);
     get(url, owner->owned([] { ADD_FAILURE(); }));
     owner.reset();
     loop.step();
-    EXPECT_EQ(loop.now(), 2 * Loop::kFrameMilliseconds);
+    EXPECT_DOUBLE_EQ(loop.now(), 3 * Loop::kFrameMilliseconds);
 
     // With nothing in flight the loop sleeps as on any clock.
     const int waits = clock->waits;
