@@ -7,6 +7,7 @@
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
+#include "support/WakeableClock.h"
 
 namespace platform {
 namespace {
@@ -99,6 +100,28 @@ TEST(Loop, AWatcherHearsEachOneShotTimerWithTheTimeFromItsStart) {
     // Due 500 after the frame began; it fires in the first frame at or after that.
     EXPECT_GE(heard[0].second, 493);
     EXPECT_LT(heard[0].second, 493 + Loop::kFrameMilliseconds);
+}
+
+TEST(Loop, AWaiterBringsTheDueFrameForwardAndTheNextStillComesWhenItWould) {
+    const auto clock = make<WakeableClock>();
+    Loop loop(clock, 1);
+    std::vector<double> frames;
+    const Subscription drawing =
+        loop.eachFrame(Loop::Phase::Draw, detached([&](double) { frames.push_back(loop.now()); }));
+    Subscription waiting = loop.whileWaiting([] { return true; });
+    for (int i = 0; i < 3; ++i) loop.step();
+    const double frame = Loop::kFrameMilliseconds;
+    const double early = WakeableClock::kWokenAfter;
+    // Each woken a millisecond into its wait: one frame to each frame's time, never more.
+    ASSERT_EQ(frames.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(frames[i], i * frame + early);
+
+    waiting.cancel();
+    const int waits = clock->waits;
+    loop.advance(100);
+    EXPECT_EQ(clock->waits, waits);
+    EXPECT_DOUBLE_EQ(frames[3], 4 * frame);  // the fourth frame's time had begun before the waiter was cancelled
+    EXPECT_DOUBLE_EQ(frames.back() - frames[frames.size() - 2], frame);
 }
 
 TEST(Loop, AnEndedTimerLetsGoOfWhatItHoldsWithTheFrame) {

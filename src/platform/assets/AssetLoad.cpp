@@ -16,10 +16,6 @@
 namespace platform {
 namespace {
 
-/// A frame stops loading once it has read this much. A measure of bytes, unlike one of time, makes runs repeatable.
-/// Pictures are only checked as they load, so a few megabytes cost a frame no more than a few milliseconds.
-constexpr std::size_t kBytesPerFrame = 4 * 1024 * 1024;
-
 enum class Kind { AtlasDescriptor, FontDescriptor, Picture, Sound, Other };
 
 Kind kindOf(std::string_view path) {
@@ -60,17 +56,19 @@ AssetLoad::AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, 
     std::stable_partition(files_.begin(), files_.end(), isDescriptor);
 }
 
-void AssetLoad::continueInto(AssetStore& store) {
-    for (std::size_t bytes = 0; !isDone() && bytes < kBytesPerFrame;) {
+std::size_t AssetLoad::continueInto(AssetStore& store, std::size_t bytes) {
+    std::size_t read = 0;
+    while (!isDone() && read < bytes) {
         const AssetFile& file = files_[next_++];
         try {
-            bytes += loadFile(file, store);
+            read += loadFile(file, store);
             if (verbose_) trace("loaded " + file.path);
         } catch (const std::runtime_error& error) {
             const char* what = kindOf(file.path) == Kind::Sound ? "sound" : "texture";
             reportMissing(what, fmt::format("{} ({})", file.path, error.what()));
         }
     }
+    return read;
 }
 
 void AssetLoad::reportProgress() const {
@@ -78,22 +76,23 @@ void AssetLoad::reportProgress() const {
 }
 
 std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
-    const std::string content = readFile(file.path);
+    std::string content = readFile(file.path);
+    const std::size_t size = content.size();
     switch (kindOf(file.path)) {
         case Kind::AtlasDescriptor: descriptors_[file.name] = {file.name, content}; break;
         case Kind::FontDescriptor:
             descriptors_.insert_or_assign(assetNameOf(BitmapFont::pictureFile(content)),
                                           Descriptor{file.name, content, true});
             break;
-        case Kind::Picture: addPicture(file.name, picture(content), store); break;
+        case Kind::Picture: addPicture(file.name, picture(std::move(content)), store); break;
         case Kind::Sound: store.addSound(file.name, make<Sound>(content)); break;
         case Kind::Other: break;
     }
-    return content.size();
+    return size;
 }
 
-Ref<Texture> AssetLoad::picture(std::string_view file) const {
-    Ref<Texture> picture = Texture::fromFile(file);
+Ref<Texture> AssetLoad::picture(std::string file) const {
+    Ref<Texture> picture = Texture::fromFile(std::move(file));
     if (decodesPictures_) {
         picture->page()->decode();
         uploadAhead(picture->page());

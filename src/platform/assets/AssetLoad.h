@@ -17,8 +17,8 @@ class AssetLoad {
 public:
     AssetLoad(std::vector<AssetFile> files, Callback<double> onProgress, bool verbose, bool decodesPictures);
 
-    /// Does one frame's share of the work.
-    void continueInto(AssetStore& store);
+    /// Loads files until `bytes` have been read or none is left, and answers how many were read.
+    std::size_t continueInto(AssetStore& store, std::size_t bytes);
     bool isDone() const { return next_ == files_.size(); }
     void reportProgress() const;
 
@@ -32,7 +32,7 @@ private:
 
     /// Answers the size of the file.
     std::size_t loadFile(const AssetFile& file, AssetStore& store);
-    Ref<Texture> picture(std::string_view file) const;
+    Ref<Texture> picture(std::string file) const;
     void addPicture(const std::string& name, Ref<Texture> picture, AssetStore& store);
 
     std::vector<AssetFile> files_;

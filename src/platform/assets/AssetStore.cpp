@@ -11,6 +11,11 @@
 namespace platform {
 namespace {
 
+/// A store stops loading for the frame once it has read this much, over all its loads under way. A measure of bytes,
+/// unlike one of time, makes runs repeatable. Pictures are only checked as they load, so a few megabytes cost a frame
+/// no more than a few milliseconds.
+constexpr std::size_t kBytesPerFrame = 4 * 1024 * 1024;
+
 template <class Map>
 typename Map::mapped_type findIn(const Map& assets, std::string_view name) {
     const auto found = assets.find(name);
@@ -37,15 +42,20 @@ void AssetStore::loadQueue(Callback<double> onProgress) {
 void AssetStore::load(std::vector<AssetFile> files, Callback<double> onProgress) {
     loads_.push_back(make<AssetLoad>(std::move(files), std::move(onProgress), verbose_, decodesOnLoad_));
     if (loading_.isActive()) return;
-    loading_ = Loop::current().eachFrame(Loop::Phase::Network, owned(&AssetStore::continueLoading));
+    loading_ = Loop::current().eachFrame(Loop::Phase::Load, owned(&AssetStore::continueLoading));
 }
 
+/// A load that a listener starts as another ends goes on in the same frame, while the frame's share lasts.
 void AssetStore::continueLoading() {
-    const Ref<AssetLoad> load = loads_.front();
-    load->continueInto(*this);
-    if (load->isDone()) std::erase(loads_, load);
+    const Lifeline isAlive = lifeline();
+    for (std::size_t bytes = 0; !loads_.empty() && bytes < kBytesPerFrame;) {
+        const Ref<AssetLoad> load = loads_.front();
+        bytes += load->continueInto(*this, kBytesPerFrame - bytes);
+        if (load->isDone()) std::erase(loads_, load);
+        load->reportProgress();  // last, as the listener may load, purge or drop this store
+        if (!isAlive.isAlive()) return;
+    }
     if (loads_.empty()) loading_.cancel();
-    load->reportProgress();  // last, as the listener may load, purge or drop this store
 }
 
 void AssetStore::purgeQueue() {

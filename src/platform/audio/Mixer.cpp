@@ -1,12 +1,13 @@
 #include "platform/audio/Mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/audio/MixerLibrary.h"
+#include "platform/loop/Diagnostics.h"
 #include "platform/value/Number.h"
 
 namespace platform {
@@ -17,13 +18,29 @@ constexpr int kStereo = 2;
 constexpr int kBytesPerFrame = kStereo * sizeof(Sint16);
 constexpr int kBufferFrames = 1024;
 
+/// A machine without the sound library mixes into silence, as one without a device does.
+bool hasLibrary() {
+    try {
+        mixer::library();
+        return true;
+    } catch (const std::runtime_error& error) {
+        trace(error.what());
+        return false;
+    }
+}
+
 /// A null `driver` is the system's own.
 bool openDevice(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) return true;
+    if (mixer::library().openAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
+        return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+void freeSamples(Mix_Chunk* samples) {
+    mixer::library().freeChunk(samples);
 }
 
 }  // namespace
@@ -35,21 +52,26 @@ std::shared_ptr<Mixer> Mixer::shared() {
     return mixer;
 }
 
-Mixer::Mixer() : isOpen_(openDevice(nullptr) || openDevice("dummy")) {
-    if (isOpen_) Mix_AllocateChannels(kVoices);
+void Mixer::loadAhead() {
+    mixer::loadAhead();
+}
+
+Mixer::Mixer() : isOpen_(hasLibrary() && (openDevice(nullptr) || openDevice("dummy"))) {
+    if (isOpen_) mixer::library().allocateChannels(kVoices);
 }
 
 Mixer::~Mixer() {
     if (!isOpen_) return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer::library().closeAudio();
+    mixer::library().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mixer::Samples Mixer::decode(std::string_view file) const {
-    if (!isOpen_) return {nullptr, Mix_FreeChunk};
-    Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk);
-    if (!samples) throw std::runtime_error(fmt::format("broken sound: {}", Mix_GetError()));
+    if (!isOpen_) return {nullptr, freeSamples};
+    Samples samples(mixer::library().loadWavRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                    freeSamples);
+    if (!samples) throw std::runtime_error(fmt::format("broken sound: {}", SDL_GetError()));
     return samples;
 }
 
@@ -61,17 +83,17 @@ std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
     const int voice = static_cast<int>(std::find(taken_.begin(), taken_.end(), false) - taken_.begin());
     if (voice == kVoices) return std::nullopt;
     setVolume(voice, volume);
-    if (Mix_PlayChannel(voice, &samples, repeats) < 0) return std::nullopt;
+    if (mixer::library().playChannel(voice, &samples, repeats) < 0) return std::nullopt;
     taken_[voice] = true;
     return voice;
 }
 
 void Mixer::setVolume(int voice, double volume) {
-    Mix_Volume(voice, toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    mixer::library().volume(voice, toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void Mixer::stop(int voice) {
-    Mix_HaltChannel(voice);
+    mixer::library().haltChannel(voice);
     taken_[voice] = false;
 }
 

@@ -9,7 +9,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
-/// The audio device, open for as long as a sound exists. A machine without one mixes into silence.
+/// The audio device, open for as long as a sound exists. A machine without one, or without the sound library, mixes
+/// into silence.
 class Mixer {
 public:
     static constexpr int kVoices = 32;
@@ -17,6 +18,8 @@ public:
     using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     static std::shared_ptr<Mixer> shared();
+    /// Begins to load, on another thread, the library that sounds need, which is otherwise loaded by the first one.
+    static void loadAhead();
 
     Mixer();
     Mixer(const Mixer&) = delete;

@@ -13,7 +13,7 @@ constexpr std::string_view kFileScheme = "file://";
 
 TexturePtr decode(const http::Response& response) {
     try {
-        return response.ok() ? Texture::fromFile(std::string_view(response.body)) : nullptr;
+        return response.ok() ? Texture::fromFile(response.body) : nullptr;
     } catch (const std::runtime_error&) {
         return nullptr;
     }

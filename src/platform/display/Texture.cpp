@@ -26,11 +26,11 @@ Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, const st
 }
 
 TexturePtr Texture::fromFile(std::span<const std::uint8_t> file) {
-    return wholePage(std::make_shared<TexturePage>(std::vector(file.begin(), file.end())), 1);
+    return fromFile(std::string(file.begin(), file.end()));
 }
 
-TexturePtr Texture::fromFile(std::string_view file) {
-    return fromFile(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+TexturePtr Texture::fromFile(std::string file) {
+    return wholePage(std::make_shared<TexturePage>(std::move(file)), 1);
 }
 
 TexturePtr Texture::fromBitmap(Bitmap pixels, double scale) {

@@ -28,7 +28,7 @@ public:
 
     /// From a PNG, JPEG or WebP file; throws `std::runtime_error` for a broken one.
     static TexturePtr fromFile(std::span<const std::uint8_t> file);
-    static TexturePtr fromFile(std::string_view file);
+    static TexturePtr fromFile(std::string file);
     static TexturePtr fromBitmap(Bitmap pixels, double scale = 1);
     /// One 0xAARRGGBB colour; it costs a single pixel whatever its size.
     static TexturePtr fromColor(double width, double height, std::uint32_t argb);

@@ -9,6 +9,10 @@
 namespace platform {
 namespace {
 
+std::span<const std::uint8_t> bytesOf(const std::string& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
 std::vector<std::weak_ptr<TexturePage>>& uploadsAhead() {
     static std::vector<std::weak_ptr<TexturePage>> pages;
     return pages;
@@ -27,12 +31,12 @@ std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead() {
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
-TexturePage::TexturePage(std::vector<std::uint8_t> file) : file_(std::move(file)) {
-    std::tie(width_, height_) = Bitmap::check(file_);
+TexturePage::TexturePage(std::string file) : file_(std::move(file)) {
+    std::tie(width_, height_) = Bitmap::check(bytesOf(file_));
 }
 
 void TexturePage::decode() {
-    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(file_);
+    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(bytesOf(file_));
 }
 
 const Bitmap& TexturePage::pixels() {

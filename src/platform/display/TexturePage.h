@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -16,7 +17,7 @@ public:
     explicit TexturePage(Bitmap pixels);
     /// Checks the file at once, so that a broken one throws here, but decodes it only when its pixels are first asked
     /// for: a picture that is loaded and not yet drawn holds no pixels.
-    explicit TexturePage(std::vector<std::uint8_t> file);
+    explicit TexturePage(std::string file);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -35,7 +36,7 @@ public:
     void prepare();
 
 private:
-    std::vector<std::uint8_t> file_;
+    std::string file_;
     Bitmap pixels_;
     int width_;
     int height_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +15,9 @@ public:
     /// Since 1970, UTC.
     virtual double wall() const = 0;
     virtual void sleepUntil(double monotonicTime) = 0;
+    /// Like `sleepUntil`, but `isWoken` is asked about once a millisecond, and the sleep ends when it answers true.
+    /// Answers whether it did. A clock that takes no real time to sleep never asks.
+    virtual bool sleepUntil(double monotonicTime, const std::function<bool()>& isWoken);
 };
 
 class SystemClock final : public Clock {
@@ -21,6 +25,7 @@ public:
     double monotonic() const override;
     double wall() const override;
     void sleepUntil(double monotonicTime) override;
+    bool sleepUntil(double monotonicTime, const std::function<bool()>& isWoken) override;
 };
 
 /// Stands still until it is slept on, which takes no real time.

@@ -46,6 +46,11 @@ struct Loop::FrameStep {
     bool active = true;
 };
 
+struct Loop::Waiter {
+    std::function<bool()> poll;
+    bool active = true;
+};
+
 Loop::Loop() : Loop(make<VirtualClock>(), 1) {}
 
 Loop::Loop(Ref<Clock> clock, std::uint64_t seed)
@@ -87,6 +92,11 @@ Subscription Loop::eachFrame(Phase phase, Callback<double> step) {
     return Subscription(Ref<bool>(added, &added->active));
 }
 
+Subscription Loop::whileWaiting(std::function<bool()> poll) {
+    const auto& added = waiters_.emplace_back(make<Waiter>(Waiter{std::move(poll)}));
+    return Subscription(Ref<bool>(added, &added->active));
+}
+
 Subscription Loop::addTimer(double milliseconds, bool repeats, Lifeline owner, std::function<void()> handler) {
     const double delay = std::max(kShortestTimer, milliseconds);
     const auto timer = make<Timer>(Timer{repeats ? delay : 0, std::move(owner), std::move(handler), delay,
@@ -116,6 +126,7 @@ void Loop::runFrame() {
     runPhase(Phase::Network, seconds);
     runPosted();
     runTimers();
+    runPhase(Phase::Load, seconds);
     runPhase(Phase::Animate, seconds);
     runPhase(Phase::Validate, seconds);
     runPhase(Phase::Draw, seconds);
@@ -123,11 +134,29 @@ void Loop::runFrame() {
 }
 
 void Loop::step() {
-    clock_->sleepUntil(origin_ + nextFrame_);
+    sleepUntilNextFrame();
     runFrame();
-    // Frames lost to a stall are not made up for.
+    // A frame that a waiter brought forward takes the place of the one that was due, so no more frames run than the
+    // rate allows. Frames lost to a stall are not made up for.
     nextFrame_ += kFrameMilliseconds;
     if (nextFrame_ <= now_) nextFrame_ = now_ + kFrameMilliseconds;
+}
+
+void Loop::sleepUntilNextFrame() {
+    std::erase_if(waiters_, [](const Ref<Waiter>& waiter) { return !waiter->active; });
+    const double due = origin_ + nextFrame_;
+    if (waiters_.empty()) {
+        clock_->sleepUntil(due);
+        return;
+    }
+    // Only within its own frame's time, so that frames never come more often than their rate allows.
+    clock_->sleepUntil(due - kFrameMilliseconds);
+    const auto wakes = [this](const Ref<Waiter>& waiter) {
+        bool woken = false;
+        if (waiter->active) guarded([&] { woken = waiter->poll(); });
+        return woken;
+    };
+    clock_->sleepUntil(due, [wakes, waiters = waiters_] { return std::ranges::any_of(waiters, wakes); });
 }
 
 void Loop::advance(double milliseconds) {

@@ -9,7 +9,8 @@
 #include "platform/event/Callback.h"
 
 /// HTTP and HTTPS that never block a frame. Transfers run side by side and share one cookie jar, which lives as long
-/// as the loop. Each one ends early, unheard, when it is cancelled or the owner of its `done` callback ends.
+/// as the loop. Each one ends early, unheard, when it is cancelled or the owner of its `done` callback ends. Where the
+/// transfer library cannot be loaded, every transfer fails.
 namespace platform::http {
 
 struct Response {
@@ -35,5 +36,8 @@ std::string encodeForm(const Form& fields);
 Subscription get(const std::string& url, Done done, Callback<const Progress&> progress = {});
 Subscription post(const std::string& url, std::string_view contentType, std::string_view body, Done done);
 Subscription postForm(const std::string& url, const Form& fields, Done done);
+
+/// Begins to load, on another thread, the library that transfers need, which is otherwise loaded by the first one.
+void loadAhead();
 
 }  // namespace platform::http

@@ -50,7 +50,12 @@ std::optional<std::string> read(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
 
+    // Sized first: growing a string of megabytes by chunks copies it again and again.
     std::string content;
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(path, unknown);
+    if (!unknown) content.resize(size);
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
     std::array<char, 64 * 1024> chunk;
     while (const size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
         content.append(chunk.data(), count);

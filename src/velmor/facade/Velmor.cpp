@@ -13,10 +13,12 @@
 #include "core/resource/FileUtil.h"
 #include "core/resource/GetResourcePath.h"
 #include "core/utils/CookieStore.h"
+#include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/display/Window.h"
 #include "platform/loop/Diagnostics.h"
 #include "platform/loop/Loop.h"
+#include "platform/net/Http.h"
 #include "platform/text/Fonts.h"
 #include "velmor/Config.h"
 #include "velmor/GameLayer.h"
@@ -49,6 +51,10 @@ Velmor::Velmor(Window& window, std::string_view gatewayBase)
     : window_(window), facade_(std::make_unique<Facade_ANDROID>(gatewayBase)) {
     returnPictureBuffersWhenFreed();
     listen(Loop::current(), UNCAUGHT_ERROR, &Velmor::logError);
+    // Nothing is asked of the server and no sound is loaded before the first half second has passed, which covers
+    // loading the libraries of both.
+    http::loadAhead();
+    Mixer::loadAhead();
     CookieStore::init(Config::PLATFORM);
     fonts::loadDeviceFont(GetResourcePath::shipped(fmt::format("{}/device.ttc", Config::FONT_PATH)));
 

@@ -56,8 +56,8 @@ void CombatLibrary::startNextBatch() {
 }
 
 void CombatLibrary::finishBatch(const Batch& batch) {
-    // The next batch reads nothing before the next frame. Starting it first keeps a listener that fails, or that
-    // empties the library, from leaving the batches stuck or doubled.
+    // The next batch reads nothing before this listener has returned. Starting it first keeps a listener that fails,
+    // or that empties the library, from leaving the batches stuck or doubled.
     startNextBatch();
     batch.onLoaded();
     bubble(COMPLETE, batch.id);

@@ -1,5 +1,7 @@
 #include "platform/assets/AssetStore.h"
 
+#include <functional>
+
 #include "platform/display/Texture.h"
 #include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
@@ -19,12 +21,22 @@ protected:
     void startLoad() {
         store.loadQueue(detached([this](double done) { progress.push_back(done); }));
     }
+    /// A load of one file, which `finished` names once it is done; `then` runs as it ends.
+    void loadAlone(const std::string& name, const std::string& file, std::function<void()> then = {}) {
+        queue(name, file);
+        store.loadQueue(detached([this, name, then](double done) {
+            if (done < 1) return;
+            finished.push_back(name);
+            if (then) then();
+        }));
+    }
 
     Loop loop;
     TestDevice device;
     MissingLog missing;
     AssetStore store;
     std::vector<double> progress;
+    std::vector<std::string> finished;
 };
 
 TEST_F(AssetStoreTest, MakesTexturesAtlasesFontsAndSoundsFromFilesInAnyOrder) {
@@ -110,6 +122,44 @@ TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
     startLoad();  // even an empty queue finishes
     loop.advance(200);
     EXPECT_EQ(progress, (std::vector{0.25, 0.5, 1.0}));
+}
+
+TEST_F(AssetStoreTest, ALoadAskedForByATimerOrAsAnotherEndsIsDoneInThatFrame) {
+    Owner owner;
+    double askedAt = -1;
+    double doneAt = -1;
+    owner.after(100, [&] {
+        askedAt = loop.now();
+        loadAlone("first.png", pictureFile(2, 2),
+                  [&] { loadAlone("second.png", pictureFile(2, 2), [&] { doneAt = loop.now(); }); });
+    });
+    loop.advance(200);
+    EXPECT_GT(askedAt, 0);
+    EXPECT_EQ(doneAt, askedAt);
+    EXPECT_TRUE(store.getTexture("first") && store.getTexture("second"));
+}
+
+TEST_F(AssetStoreTest, LoadsTakeTheBytesOfAFrameInTurn) {
+    loadAlone("small.png", pictureFile(2, 2));
+    loadAlone("large.mp3", soundFile(50'000));  // more than a frame's share
+    loadAlone("after.png", pictureFile(2, 2));
+    loop.step();
+    EXPECT_EQ(finished, (std::vector<std::string>{"small.png", "large.mp3"}));
+    loop.step();
+    EXPECT_EQ(finished, (std::vector<std::string>{"small.png", "large.mp3", "after.png"}));
+}
+
+TEST_F(AssetStoreTest, AListenerThatPurgesAsALoadEndsAbandonsTheNextAndCanLoadAnewInThatFrame) {
+    loadAlone("first.png", pictureFile(2, 2), [this] {
+        store.purgeQueue();
+        loadAlone("anew.png", pictureFile(2, 2));
+    });
+    loadAlone("abandoned.png", pictureFile(2, 2));
+    loop.step();
+    EXPECT_EQ(finished, (std::vector<std::string>{"first.png", "anew.png"}));
+    loop.advance(200);
+    EXPECT_EQ(finished.size(), 2u);
+    EXPECT_FALSE(store.getTexture("abandoned"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/Network.h"
+#include "support/WakeableClock.h"
 
 namespace platform::http {
 namespace {
@@ -73,6 +74,34 @@ TEST_F(HttpTest, ATransferEndsWithItsOwnerOrWhenCancelled) {
     EXPECT_EQ(network::transfersInFlight(), 0U);
     loop.step();
     EXPECT_TRUE(responses.empty());
+}
+
+TEST(HttpWaiting, AnAnswerBetweenFramesIsHeardAtOnceUnlessNobodyWantsIt) {
+    const auto clock = make<WakeableClock>();
+    Loop loop(clock, 1);
+    devserver::HttpServer server{0, *clock, [](const auto&) { return devserver::HttpReply{}; }};
+    clock->meanwhile = [&] {
+        while (network::transfersInFlight() > 0) server.poll();
+    };
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/file";
+    std::vector<double> heard;
+
+    get(url, loop.owned([&] { heard.push_back(loop.now()); }));
+    loop.step();
+    EXPECT_EQ(heard, std::vector{WakeableClock::kWokenAfter});
+    loop.step();  // the next frame comes when it would have
+    EXPECT_DOUBLE_EQ(loop.now(), 2 * Loop::kFrameMilliseconds);
+
+    std::optional<Owner> owner(std::in_place);
+    get(url, owner->owned([] { ADD_FAILURE(); }));
+    owner.reset();
+    loop.step();
+    EXPECT_DOUBLE_EQ(loop.now(), 3 * Loop::kFrameMilliseconds);
+
+    // With nothing in flight the loop sleeps as on any clock.
+    const int waits = clock->waits;
+    loop.advance(100);
+    EXPECT_EQ(clock->waits, waits);
 }
 
 }  // namespace
