@@ -16,6 +16,11 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBytesPerFrame = kStereo * sizeof(Sint16);
 constexpr int kBufferFrames = 1024;
+constexpr double kMillisecondsPerSecond = 1000;
+
+int toMixerVolume(double volume) {
+    return toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 /// A null `driver` is the system's own.
 bool openDevice(const char* driver) {
@@ -53,8 +58,18 @@ Mixer::Samples Mixer::decode(std::string_view file) const {
     return samples;
 }
 
+Mixer::Stream Mixer::openStream(std::string_view file) const {
+    if (!isOpen_) return {nullptr, Mix_FreeMusic};
+    return {Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeMusic};
+}
+
 double Mixer::milliseconds(const Mix_Chunk& samples) const {
-    return 1000.0 * samples.alen / kBytesPerFrame / kSampleRate;
+    return kMillisecondsPerSecond * samples.alen / kBytesPerFrame / kSampleRate;
+}
+
+/// Zero when the length cannot be told.
+double Mixer::milliseconds(Mix_Music& stream) const {
+    return std::max(Mix_MusicDuration(&stream), 0.0) * kMillisecondsPerSecond;
 }
 
 std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
@@ -66,13 +81,30 @@ std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
     return voice;
 }
 
+/// A stream plays once more than it repeats.
+std::optional<int> Mixer::play(Mix_Music& stream, int repeats, double volume) {
+    if (Mix_PlayMusic(&stream, repeats + 1) < 0) return std::nullopt;
+    streamVoice_ = nextStreamVoice_++;
+    setVolume(streamVoice_, volume);
+    return streamVoice_;
+}
+
 void Mixer::setVolume(int voice, double volume) {
-    Mix_Volume(voice, toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (voice < kVoices) {
+        Mix_Volume(voice, toMixerVolume(volume));
+    } else if (voice == streamVoice_) {
+        Mix_VolumeMusic(toMixerVolume(volume));
+    }
 }
 
 void Mixer::stop(int voice) {
-    Mix_HaltChannel(voice);
-    taken_[voice] = false;
+    if (voice < kVoices) {
+        Mix_HaltChannel(voice);
+        taken_[voice] = false;
+    } else if (voice == streamVoice_) {
+        Mix_HaltMusic();
+        streamVoice_ = kNoVoice;
+    }
 }
 
 }  // namespace platform
