@@ -38,8 +38,12 @@ bool isDescriptor(const AssetFile& file) {
     return kind == Kind::AtlasDescriptor || kind == Kind::FontDescriptor;
 }
 
+std::string fullPath(const std::string& path) {
+    return path.starts_with('/') ? path : files::join(Device::current().appFolder(), path);
+}
+
 std::string readFile(const std::string& path) {
-    auto content = files::read(path.starts_with('/') ? path : files::join(Device::current().appFolder(), path));
+    auto content = files::read(path);
     if (!content) throw std::runtime_error("cannot be read");
     return std::move(*content);
 }
@@ -78,22 +82,24 @@ void AssetLoad::reportProgress() const {
 }
 
 std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
-    const std::string content = readFile(file.path);
+    const std::string path = fullPath(file.path);
+    const std::string content = readFile(path);
     switch (kindOf(file.path)) {
         case Kind::AtlasDescriptor: descriptors_[file.name] = {file.name, content}; break;
         case Kind::FontDescriptor:
             descriptors_.insert_or_assign(assetNameOf(BitmapFont::pictureFile(content)),
                                           Descriptor{file.name, content, true});
             break;
-        case Kind::Picture: addPicture(file.name, picture(content), store); break;
+        case Kind::Picture: addPicture(file.name, picture(content, path), store); break;
         case Kind::Sound: store.addSound(file.name, make<Sound>(content)); break;
         case Kind::Other: break;
     }
     return content.size();
 }
 
-Ref<Texture> AssetLoad::picture(std::string_view file) const {
-    Ref<Texture> picture = Texture::fromFile(file);
+/// The page reads its file again from `path` when it needs it, rather than holding it once the GPU has the pixels.
+Ref<Texture> AssetLoad::picture(std::string_view file, const std::string& path) const {
+    Ref<Texture> picture = Texture::fromFile(file, path);
     if (decodesPictures_) {
         picture->page()->decode();
         uploadAhead(picture->page());

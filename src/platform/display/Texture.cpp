@@ -25,12 +25,12 @@ Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, const st
                       : Matrix{scale, 0, 0, scale, region.x + whole.x, region.y + whole.y};
 }
 
-TexturePtr Texture::fromFile(std::span<const std::uint8_t> file) {
-    return wholePage(std::make_shared<TexturePage>(std::vector(file.begin(), file.end())), 1);
+TexturePtr Texture::fromFile(std::span<const std::uint8_t> file, std::string path) {
+    return wholePage(std::make_shared<TexturePage>(std::vector(file.begin(), file.end()), std::move(path)), 1);
 }
 
-TexturePtr Texture::fromFile(std::string_view file) {
-    return fromFile(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+TexturePtr Texture::fromFile(std::string_view file, std::string path) {
+    return fromFile(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), std::move(path));
 }
 
 TexturePtr Texture::fromBitmap(Bitmap pixels, double scale) {

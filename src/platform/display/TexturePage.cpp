@@ -1,6 +1,7 @@
 #include "platform/display/TexturePage.h"
 
 #include "platform/loop/Diagnostics.h"
+#include "platform/storage/Files.h"
 
 #include <stdexcept>
 #include <tuple>
@@ -27,12 +28,23 @@ std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead() {
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
-TexturePage::TexturePage(std::vector<std::uint8_t> file) : file_(std::move(file)) {
+TexturePage::TexturePage(std::vector<std::uint8_t> file, std::string path)
+    : file_(std::move(file)), path_(std::move(path)) {
     std::tie(width_, height_) = Bitmap::check(file_);
 }
 
 void TexturePage::decode() {
-    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(file_);
+    if (!pixels_.empty() || !canDecodeAgain()) return;
+    if (file_.empty()) {
+        const auto again = files::read(path_);
+        if (!again) throw std::runtime_error(path_ + " cannot be read again");
+        file_.assign(again->begin(), again->end());
+    }
+    Bitmap decoded = Bitmap::decode(file_);
+    if (decoded.width() != width_ || decoded.height() != height_) {
+        throw std::runtime_error(path_ + " no longer has the size of its picture");
+    }
+    pixels_ = std::move(decoded);
 }
 
 const Bitmap& TexturePage::pixels() {
@@ -41,6 +53,7 @@ const Bitmap& TexturePage::pixels() {
     } catch (const std::runtime_error& error) {
         reportMissing("texture", error.what());
         file_.clear();
+        path_.clear();
         pixels_ = Bitmap(width_, height_);
     }
     return pixels_;
@@ -49,13 +62,15 @@ const Bitmap& TexturePage::pixels() {
 Bitmap& TexturePage::edit() {
     pixels();
     file_.clear();
+    path_.clear();
     ++revision_;
     return pixels_;
 }
 
 void TexturePage::releasePixels() {
     isUploaded_ = true;
-    if (!file_.empty()) pixels_ = {};
+    if (canDecodeAgain()) pixels_ = {};
+    if (!path_.empty()) std::vector<std::uint8_t>().swap(file_);
 }
 
 void TexturePage::prepare() {
