@@ -90,7 +90,11 @@ std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
             descriptors_.insert_or_assign(assetNameOf(BitmapFont::pictureFile(content)),
                                           Descriptor{file.name, content, true});
             break;
-        case Kind::Picture: addPicture(file.name, picture(content, path), store); break;
+        case Kind::Picture: {
+            const bool decodes = decodesPictures_ && store.decodesAsItLoads(file.name);
+            addPicture(file.name, picture(content, path, decodes), store);
+            break;
+        }
         case Kind::Sound: store.addSound(file.name, make<Sound>(content)); break;
         case Kind::Other: break;
     }
@@ -98,9 +102,9 @@ std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
 }
 
 /// The page reads its file again from `path` when it needs it, rather than holding it once the GPU has the pixels.
-Ref<Texture> AssetLoad::picture(std::string_view file, const std::string& path) const {
+Ref<Texture> AssetLoad::picture(std::string_view file, const std::string& path, bool decodes) const {
     Ref<Texture> picture = Texture::fromFile(file, path);
-    if (decodesPictures_) {
+    if (decodes) {
         picture->page()->decode();
         uploadAhead(picture->page());
     }

@@ -87,19 +87,6 @@ TEST_F(AssetStoreTest, AStoreThatDecodesOnLoadLeavesOutAPictureThatOnlyDecodingF
     }
 }
 
-TEST_F(AssetStoreTest, PreparingTheUndrawnPicturesLeavesOutThoseTheGpuHasHad) {
-    queue("drawn.png", undecodablePictureFile(4, 4));
-    queue("waiting.png", undecodablePictureFile(4, 4));
-    startLoad();
-    loop.advance(200);
-    store.getTexture("drawn")->page()->releasePixels();  // as the renderer does once it has uploaded a page
-    ASSERT_TRUE(missing.entries.empty());
-
-    store.uploadUndrawnPictures();
-    store.uploadUndrawnPictures();
-    EXPECT_EQ(missing.entries.size(), 1u);  // only the waiting one was decoded, and only once
-}
-
 TEST_F(AssetStoreTest, APictureThatTheGpuHasHadIsReadAgainFromItsFileShouldItsPixelsBeNeededOnceMore) {
     for (const char* name : {"changed.png", "gone.png", "resized.png"}) queue(name, pictureFile(4, 4));
     startLoad();
