@@ -36,8 +36,9 @@ Pair fightMemory();
 /// The longest frame of those 90 seconds, drawn or not, against the median drawn one, in the same process.
 Pair fightLongestFrame();
 
-/// What `startup` and `fightMemory` have a fresh process do.
+/// What `startup` and `fightMemory` have a fresh process do. Without a gateway, the fight's process runs a stand-in
+/// server of its own.
 void launchToLogin(const std::string& gateway);
-void playFight();
+void playFight(const std::string& gateway);
 
 }  // namespace bench

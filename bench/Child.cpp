@@ -34,12 +34,47 @@ Child::~Child() {
     waitpid(id_, nullptr, 0);
 }
 
-Pair Child::awaitReady() {
+Pair Child::awaitReady(const Request& onRequest) {
+    for (char kind = 0;;) {
+        receive(&kind, 1);
+        if (kind != kRequest) break;
+        answer(onRequest);
+    }
     Pair figures{};
-    if (recv(channel_, &figures, sizeof figures, MSG_WAITALL) != sizeof figures) {
+    receive(&figures, sizeof figures);
+    return figures;
+}
+
+void Child::ask(const std::string& line) {
+    const auto length = static_cast<std::uint32_t>(line.size());
+    const std::string message = std::string(reinterpret_cast<const char*>(&length), sizeof length) + line;
+    char done = 0;
+    if (!send(kRequest, message.data(), message.size()) || read(kChannel, &done, 1) != 1 || !done) {
+        throw std::runtime_error("the bench did not do \"" + line + "\"");
+    }
+}
+
+void Child::receive(void* body, std::size_t size) const {
+    if (recv(channel_, body, size, MSG_WAITALL) != static_cast<ssize_t>(size)) {
         throw std::runtime_error("a measured process has failed");
     }
-    return figures;
+}
+
+/// A request that fails is refused, and the process fails as it would have against a server of its own.
+void Child::answer(const Request& onRequest) const {
+    std::uint32_t length = 0;
+    receive(&length, sizeof length);
+    std::string line(length, '\0');
+    receive(line.data(), length);
+    char done = 1;
+    try {
+        if (!onRequest) throw std::runtime_error("nothing can be asked of this bench");
+        onRequest(line);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmor-bench: {}\n", error.what());
+        done = 0;
+    }
+    if (write(channel_, &done, 1) != 1) throw std::runtime_error("a measured process has failed");
 }
 
 double Child::peakResidentMegabytes() const {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "Benchmarks.h"
@@ -24,6 +25,31 @@ constexpr double kLongestLaunch = 30'000;
 constexpr std::chrono::microseconds kServerPause{500};
 /// Drawing is what uploads the pictures; ten times a second is enough for that.
 constexpr int kFramesPerDrawing = 6;
+
+/// The stand-in server, served by a thread of the bench, so that a measured process holds only the client.
+class ServerElsewhere {
+public:
+    ServerElsewhere() {
+        serving_ = std::jthread([this](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(kServerPause)) {
+                const std::scoped_lock turn(turn_);
+                server_.poll();
+            }
+        });
+    }
+
+    const std::string& gateway() { return server_.gateway(); }
+    /// A line of a journey's "server" step.
+    void tell(const std::string& line) {
+        const std::scoped_lock turn(turn_);
+        server_.control(line);
+    }
+
+private:
+    devserver::DevServer server_{{.assetsFolder = besideProgram("assets"), .clock = make<SystemClock>()}};
+    std::mutex turn_;
+    std::jthread serving_;  // last, so that it stops first
+};
 
 std::vector<std::string> bareWindow() {
     return {besideProgram("velmor-bare-window")};
@@ -50,8 +76,9 @@ double median(std::vector<double> values) {
 /// The fight of `playFight`, once for all that is measured of it.
 const FightRun& fightRun() {
     static const FightRun run = [] {
-        Child child({besideProgram("velmor-bench"), "--play-fight"});
-        const Pair frames = child.awaitReady();
+        ServerElsewhere server;
+        Child child({besideProgram("velmor-bench"), "--play-fight", "--gateway", server.gateway()});
+        const Pair frames = child.awaitReady([&server](const std::string& line) { server.tell(line); });
         return FightRun{child.peakResidentMegabytes(), frames};
     }();
     return run;
@@ -66,11 +93,8 @@ double peakMegabytes(const std::vector<std::string>& command) {
 }  // namespace
 
 Pair startup() {
-    devserver::DevServer server({.assetsFolder = besideProgram("assets"), .clock = make<SystemClock>()});
+    ServerElsewhere server;
     const std::vector<std::string> client{besideProgram("velmor-bench"), "--launch-to-login", server.gateway()};
-    const std::jthread serving([&server](const std::stop_token& stop) {
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(kServerPause)) server.poll();
-    });
     return sideBySide(
         kLaunchRounds, [&] { return timeUntilReady(client); }, [] { return timeUntilReady(bareWindow()); });
 }
@@ -102,18 +126,24 @@ Pair fightLongestFrame() {
     return fightRun().frames;
 }
 
-void playFight() {
-    Veteran veteran;
-    veteran.enterFight();
+void playFight(const std::string& gateway) {
+    // A server that the bench runs is told by way of the bench; without one, the process runs its own.
+    std::optional<Veteran> veteran;
+    if (gateway.empty()) {
+        veteran.emplace();
+    } else {
+        veteran.emplace(gateway, Child::ask);
+    }
+    veteran->enterFight();
     // The longest of all frames, since one that is not drawn would only be longer if it were; the median of those
     // drawn, since that is what a frame of the fight costs.
     std::vector<double> drawnFrames;
     double longest = 0;
     for (int frame = 0; frame < Veteran::kFightFrames; ++frame) {
         const bool isDrawn = frame % kFramesPerDrawing == 0;
-        veteran.window().setRendering(isDrawn);
+        veteran->window().setRendering(isDrawn);
         const double time = elapsedTime([&] {
-            veteran.loop().step();
+            veteran->loop().step();
             if (isDrawn) finishFrame();
         });
         longest = std::max(longest, time);

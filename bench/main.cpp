@@ -66,6 +66,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--report", isReport, "Print each figure's name and value, and nothing else");
     const auto* launch = app.add_option("--launch-to-login", gateway)->group("");
     const auto* fight = app.add_flag("--play-fight")->group("");
+    app.add_option("--gateway", gateway)->group("");
     CLI11_PARSE(app, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -73,7 +74,7 @@ int main(int argc, char** argv) try {
     if (*launch) {
         launchToLogin(gateway);
     } else if (*fight) {
-        playFight();
+        playFight(gateway);
     } else {
         for (const Figure& figure : kFigures) {
             if (std::ranges::count(wanted, figure.name) > 0) print(figure, isReport);

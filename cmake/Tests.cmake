@@ -9,7 +9,9 @@ if(VELMOR_CHECKED)
   target_include_directories(velmor-tests PRIVATE tests)
   set_source_files_properties(tests/velmor/facade/WiringTest.cpp
     PROPERTIES COMPILE_DEFINITIONS VELMOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(velmor-tests PRIVATE velmor_drive velmor_pack GTest::gmock_main)
+  # The sound tests ask the sound library, which the game itself loads at run time, what it is playing.
+  pkg_check_modules(TEST_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  target_link_libraries(velmor-tests PRIVATE velmor_drive velmor_pack GTest::gmock_main PkgConfig::TEST_MIXER)
   target_precompile_headers(velmor-tests PRIVATE ${VELMOR_PRECOMPILED_HEADERS} <gtest/gtest.h>)
   add_dependencies(velmor-tests assets)
   gtest_discover_tests(velmor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

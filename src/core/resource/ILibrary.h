@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "core/Platform.h"
 #include "platform/assets/AssetStore.h"
 
@@ -14,6 +17,9 @@ public:
     std::vector<Ref<Texture>> getLibrarys(std::string_view prefix) const { return getTextures(prefix); }
     /// A region of one atlas, for names that several atlases share. A missing atlas or region is reported, and null.
     Ref<Texture> getTextureAtlasItem(std::string_view atlas, std::string_view region) const;
+    /// Decodes the named pictures (atlases or loose textures) that the GPU has not had yet, and has the next frame
+    /// drawn upload them, so that the frames of a screen about to show them need not. Names not there are passed over.
+    void prepare(const std::set<std::string>& pictures) const;
 };
 
 }  // namespace velmor

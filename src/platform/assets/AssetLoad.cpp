@@ -34,8 +34,12 @@ bool isDescriptor(const AssetFile& file) {
     return kind == Kind::AtlasDescriptor || kind == Kind::FontDescriptor;
 }
 
+std::string fullPath(const std::string& path) {
+    return path.starts_with('/') ? path : files::join(Device::current().appFolder(), path);
+}
+
 std::string readFile(const std::string& path) {
-    auto content = files::read(path.starts_with('/') ? path : files::join(Device::current().appFolder(), path));
+    auto content = files::read(path);
     if (!content) throw std::runtime_error("cannot be read");
     return std::move(*content);
 }
@@ -76,7 +80,8 @@ void AssetLoad::reportProgress() const {
 }
 
 std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
-    std::string content = readFile(file.path);
+    const std::string path = fullPath(file.path);
+    std::string content = readFile(path);
     const std::size_t size = content.size();
     switch (kindOf(file.path)) {
         case Kind::AtlasDescriptor: descriptors_[file.name] = {file.name, content}; break;
@@ -84,16 +89,21 @@ std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
             descriptors_.insert_or_assign(assetNameOf(BitmapFont::pictureFile(content)),
                                           Descriptor{file.name, content, true});
             break;
-        case Kind::Picture: addPicture(file.name, picture(std::move(content)), store); break;
+        case Kind::Picture: {
+            const bool decodes = decodesPictures_ && store.decodesAsItLoads(file.name);
+            addPicture(file.name, picture(std::move(content), path, decodes), store);
+            break;
+        }
         case Kind::Sound: store.addSound(file.name, make<Sound>(content)); break;
         case Kind::Other: break;
     }
     return size;
 }
 
-Ref<Texture> AssetLoad::picture(std::string file) const {
-    Ref<Texture> picture = Texture::fromFile(std::move(file));
-    if (decodesPictures_) {
+/// The page reads its file again from `path` when it needs it, rather than holding it once the GPU has the pixels.
+Ref<Texture> AssetLoad::picture(std::string file, const std::string& path, bool decodes) const {
+    Ref<Texture> picture = Texture::fromFile(std::move(file), path);
+    if (decodes) {
         picture->page()->decode();
         uploadAhead(picture->page());
     }

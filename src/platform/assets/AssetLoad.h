@@ -32,7 +32,7 @@ private:
 
     /// Answers the size of the file.
     std::size_t loadFile(const AssetFile& file, AssetStore& store);
-    Ref<Texture> picture(std::string file) const;
+    Ref<Texture> picture(std::string file, const std::string& path, bool decodes) const;
     void addPicture(const std::string& name, Ref<Texture> picture, AssetStore& store);
 
     std::vector<AssetFile> files_;

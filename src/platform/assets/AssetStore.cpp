@@ -4,7 +4,6 @@
 
 #include "platform/assets/AssetLoad.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/Fonts.h"
 
@@ -71,15 +70,6 @@ void AssetStore::purge() {
     atlases_.clear();
     sounds_.clear();
     fonts_.clear();
-}
-
-void AssetStore::uploadUndrawnPictures() const {
-    const auto prepare = [](const std::shared_ptr<TexturePage>& page) {
-        page->prepare();
-        uploadAhead(page);
-    };
-    for (const auto& [name, texture] : textures_) prepare(texture->page());
-    for (const auto& [name, atlas] : atlases_) prepare(atlas->texture()->page());
 }
 
 Ref<Texture> AssetStore::getTexture(std::string_view name) const {

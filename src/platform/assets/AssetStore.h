@@ -69,9 +69,9 @@ public:
     /// Whether pictures are decoded as they load, for a store whose pictures are drawn as soon as they are there, so
     /// that the frame that first shows one need not decode it. Otherwise they are decoded when first drawn.
     void setDecodesOnLoad(bool decodes) { decodesOnLoad_ = decodes; }
-    /// Decodes every picture of the store that has not been drawn yet, and has the next frame drawn upload it, for a
-    /// screen about to open that may show any of them.
-    void uploadUndrawnPictures() const;
+    /// In a store that decodes as it loads, whether the picture of that name is: each one, unless the store knows
+    /// which are to be shown.
+    virtual bool decodesAsItLoads(std::string_view /*picture*/) const { return true; }
 
 protected:
     /// Like `loadQueue`, for files that have not been through the queue.

@@ -17,6 +17,11 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBytesPerFrame = kStereo * sizeof(Sint16);
 constexpr int kBufferFrames = 1024;
+constexpr double kMillisecondsPerSecond = 1000;
+
+int toMixerVolume(double volume) {
+    return toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 /// A machine without the sound library mixes into silence, as one without a device does.
 bool hasLibrary() {
@@ -41,6 +46,10 @@ bool openDevice(const char* driver) {
 
 void freeSamples(Mix_Chunk* samples) {
     mixer::library().freeChunk(samples);
+}
+
+void freeStream(Mix_Music* stream) {
+    mixer::library().freeMusic(stream);
 }
 
 }  // namespace
@@ -75,8 +84,19 @@ Mixer::Samples Mixer::decode(std::string_view file) const {
     return samples;
 }
 
+Mixer::Stream Mixer::openStream(std::string_view file) const {
+    if (!isOpen_) return {nullptr, freeStream};
+    return {mixer::library().loadMusicRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+            freeStream};
+}
+
 double Mixer::milliseconds(const Mix_Chunk& samples) const {
-    return 1000.0 * samples.alen / kBytesPerFrame / kSampleRate;
+    return kMillisecondsPerSecond * samples.alen / kBytesPerFrame / kSampleRate;
+}
+
+/// Zero when the length cannot be told.
+double Mixer::milliseconds(Mix_Music& stream) const {
+    return std::max(mixer::library().musicDuration(&stream), 0.0) * kMillisecondsPerSecond;
 }
 
 std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
@@ -88,13 +108,30 @@ std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
     return voice;
 }
 
+/// A stream plays once more than it repeats.
+std::optional<int> Mixer::play(Mix_Music& stream, int repeats, double volume) {
+    if (mixer::library().playMusic(&stream, repeats + 1) < 0) return std::nullopt;
+    streamVoice_ = nextStreamVoice_++;
+    setVolume(streamVoice_, volume);
+    return streamVoice_;
+}
+
 void Mixer::setVolume(int voice, double volume) {
-    mixer::library().volume(voice, toInt(roundHalfUp(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (voice < kVoices) {
+        mixer::library().volume(voice, toMixerVolume(volume));
+    } else if (voice == streamVoice_) {
+        mixer::library().volumeMusic(toMixerVolume(volume));
+    }
 }
 
 void Mixer::stop(int voice) {
-    mixer::library().haltChannel(voice);
-    taken_[voice] = false;
+    if (voice < kVoices) {
+        mixer::library().haltChannel(voice);
+        taken_[voice] = false;
+    } else if (voice == streamVoice_) {
+        mixer::library().haltMusic();
+        streamVoice_ = kNoVoice;
+    }
 }
 
 }  // namespace platform

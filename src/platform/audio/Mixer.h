@@ -6,6 +6,7 @@
 #include <string_view>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
@@ -14,8 +15,12 @@ namespace platform {
 class Mixer {
 public:
     static constexpr int kVoices = 32;
+    /// A sound at least this long is decoded as it plays: held whole, a minute would take 10 MB.
+    static constexpr double kStreamedFrom = 10'000;
     /// Decoded sound in the device's format.
     using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+    /// A file that the device decodes as it plays. One stream is heard at a time: the one that started last.
+    using Stream = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
 
     static std::shared_ptr<Mixer> shared();
     /// Begins to load, on another thread, the library that sounds need, which is otherwise loaded by the first one.
@@ -27,16 +32,26 @@ public:
 
     /// Throws `std::runtime_error` for a broken file. Null when not even a silent device could be opened.
     Samples decode(std::string_view file) const;
+    /// Reads the file as the stream plays, so the file must outlive it. Null when the device is silent or the file
+    /// cannot be streamed, which leaves decoding it to tell whether it is broken.
+    Stream openStream(std::string_view file) const;
     double milliseconds(const Mix_Chunk& samples) const;
+    double milliseconds(Mix_Music& stream) const;
 
-    /// The voice that now plays the samples and is taken until `stop`; nothing when all are taken.
+    /// The voice that now plays the sound and is taken until `stop`; nothing when all are taken. A stream takes a
+    /// voice of its own each time, which falls silent when a later one starts.
     std::optional<int> play(Mix_Chunk& samples, int repeats, double volume);
+    std::optional<int> play(Mix_Music& stream, int repeats, double volume);
     void setVolume(int voice, double volume);
     void stop(int voice);
 
 private:
+    static constexpr int kNoVoice = -1;
+
     bool isOpen_ = false;
     std::array<bool, kVoices> taken_{};
+    int streamVoice_ = kNoVoice;  ///< the one that is heard
+    int nextStreamVoice_ = kVoices;
 };
 
 }  // namespace platform

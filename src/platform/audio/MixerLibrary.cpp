@@ -17,6 +17,12 @@ Library load() {
     file.bind(library.playChannel, "Mix_PlayChannel");
     file.bind(library.volume, "Mix_Volume");
     file.bind(library.haltChannel, "Mix_HaltChannel");
+    file.bind(library.loadMusicRw, "Mix_LoadMUS_RW");
+    file.bind(library.freeMusic, "Mix_FreeMusic");
+    file.bind(library.musicDuration, "Mix_MusicDuration");
+    file.bind(library.playMusic, "Mix_PlayMusic");
+    file.bind(library.volumeMusic, "Mix_VolumeMusic");
+    file.bind(library.haltMusic, "Mix_HaltMusic");
     return library;
 }
 

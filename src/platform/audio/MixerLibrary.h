@@ -16,6 +16,12 @@ struct Library {
     decltype(&Mix_PlayChannel) playChannel;
     decltype(&Mix_Volume) volume;
     decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_LoadMUS_RW) loadMusicRw;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_MusicDuration) musicDuration;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
 };
 
 /// Loaded on first use, or waited for when `loadAhead` has begun it. Throws `std::runtime_error` when the library

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/Mixer.h"
@@ -10,13 +11,14 @@ namespace platform {
 
 class SoundChannel;
 
-/// A decoded sound. It is shared, and lives on for as long as a channel plays it.
+/// A sound, decoded whole or, when it is as long as music, kept as its file and decoded as it plays. It is shared, and
+/// lives on for as long as a channel plays it.
 class Sound : public std::enable_shared_from_this<Sound> {
 public:
     /// From an MP3 or WAV file; throws `std::runtime_error` for a broken one.
     explicit Sound(std::string_view file);
 
-    double milliseconds() const;
+    double milliseconds() const { return milliseconds_; }
 
     /// Plays from the beginning, and then `repeats` more times, for as long as the caller keeps the channel. Null when
     /// no channel is free.
@@ -24,7 +26,10 @@ public:
 
 private:
     Ref<Mixer> mixer_;
-    Mixer::Samples samples_;
+    std::string file_;  // what the stream reads
+    Mixer::Stream stream_;
+    Mixer::Samples samples_{nullptr, nullptr};
+    double milliseconds_ = 0;
 };
 
 }  // namespace platform

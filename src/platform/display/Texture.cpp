@@ -25,12 +25,12 @@ Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, const st
                       : Matrix{scale, 0, 0, scale, region.x + whole.x, region.y + whole.y};
 }
 
-TexturePtr Texture::fromFile(std::span<const std::uint8_t> file) {
-    return fromFile(std::string(file.begin(), file.end()));
+TexturePtr Texture::fromFile(std::span<const std::uint8_t> file, std::string path) {
+    return fromFile(std::string(file.begin(), file.end()), std::move(path));
 }
 
-TexturePtr Texture::fromFile(std::string file) {
-    return wholePage(std::make_shared<TexturePage>(std::move(file)), 1);
+TexturePtr Texture::fromFile(std::string file, std::string path) {
+    return wholePage(std::make_shared<TexturePage>(std::move(file), std::move(path)), 1);
 }
 
 TexturePtr Texture::fromBitmap(Bitmap pixels, double scale) {

@@ -26,9 +26,9 @@ public:
     Texture(std::shared_ptr<TexturePage> page, const Rect& region, const std::optional<Rect>& frame = {},
             bool rotated = false, double scale = 1);
 
-    /// From a PNG, JPEG or WebP file; throws `std::runtime_error` for a broken one.
-    static TexturePtr fromFile(std::span<const std::uint8_t> file);
-    static TexturePtr fromFile(std::string file);
+    /// From a PNG, JPEG or WebP file, which `path` holds if it is given; throws `std::runtime_error` for a broken one.
+    static TexturePtr fromFile(std::span<const std::uint8_t> file, std::string path = {});
+    static TexturePtr fromFile(std::string file, std::string path = {});
     static TexturePtr fromBitmap(Bitmap pixels, double scale = 1);
     /// One 0xAARRGGBB colour; it costs a single pixel whatever its size.
     static TexturePtr fromColor(double width, double height, std::uint32_t argb);

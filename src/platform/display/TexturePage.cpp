@@ -1,6 +1,7 @@
 #include "platform/display/TexturePage.h"
 
 #include "platform/loop/Diagnostics.h"
+#include "platform/storage/Files.h"
 
 #include <stdexcept>
 #include <tuple>
@@ -31,12 +32,22 @@ std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead() {
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
-TexturePage::TexturePage(std::string file) : file_(std::move(file)) {
+TexturePage::TexturePage(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {
     std::tie(width_, height_) = Bitmap::check(bytesOf(file_));
 }
 
 void TexturePage::decode() {
-    if (pixels_.empty() && !file_.empty()) pixels_ = Bitmap::decode(bytesOf(file_));
+    if (!pixels_.empty() || !canDecodeAgain()) return;
+    if (file_.empty()) {
+        auto again = files::read(path_);
+        if (!again) throw std::runtime_error(path_ + " cannot be read again");
+        file_ = std::move(*again);
+    }
+    Bitmap decoded = Bitmap::decode(bytesOf(file_));
+    if (decoded.width() != width_ || decoded.height() != height_) {
+        throw std::runtime_error(path_ + " no longer has the size of its picture");
+    }
+    pixels_ = std::move(decoded);
 }
 
 const Bitmap& TexturePage::pixels() {
@@ -45,6 +56,7 @@ const Bitmap& TexturePage::pixels() {
     } catch (const std::runtime_error& error) {
         reportMissing("texture", error.what());
         file_.clear();
+        path_.clear();
         pixels_ = Bitmap(width_, height_);
     }
     return pixels_;
@@ -53,13 +65,15 @@ const Bitmap& TexturePage::pixels() {
 Bitmap& TexturePage::edit() {
     pixels();
     file_.clear();
+    path_.clear();
     ++revision_;
     return pixels_;
 }
 
 void TexturePage::releasePixels() {
     isUploaded_ = true;
-    if (!file_.empty()) pixels_ = {};
+    if (canDecodeAgain()) pixels_ = {};
+    if (!path_.empty()) std::string().swap(file_);
 }
 
 void TexturePage::prepare() {

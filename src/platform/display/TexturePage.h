@@ -16,14 +16,17 @@ class TexturePage {
 public:
     explicit TexturePage(Bitmap pixels);
     /// Checks the file at once, so that a broken one throws here, but decodes it only when its pixels are first asked
-    /// for: a picture that is loaded and not yet drawn holds no pixels.
-    explicit TexturePage(std::string file);
+    /// for: a picture that is loaded and not yet drawn holds no pixels. With the `path` that it was read from, a page
+    /// that the GPU has had holds neither pixels nor file: it reads the file again should its pixels be asked for once
+    /// more, as after the device has lost its textures.
+    explicit TexturePage(std::string file, std::string path = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t revision() const { return revision_; }
 
-    /// A file that fails to decode although it passed the check is reported, and its page stays clear.
+    /// A file that fails to decode although it passed the check is reported, and its page stays clear; so is one that
+    /// can no longer be read again, or that no longer has the page's size.
     const Bitmap& pixels();
     /// Decodes the file now, if that is still to do, so that a broken one throws here.
     void decode();
@@ -36,7 +39,10 @@ public:
     void prepare();
 
 private:
+    bool canDecodeAgain() const { return !file_.empty() || !path_.empty(); }
+
     std::string file_;
+    std::string path_;
     Bitmap pixels_;
     int width_;
     int height_;

@@ -21,10 +21,16 @@ bool CombatLibrary::loadEffect(std::string id, const std::string& effect, std::v
     return isQueued;
 }
 
+void CombatLibrary::willShow(const std::set<std::string>& pictures) {
+    shown_.insert(pictures.begin(), pictures.end());
+    prepare(pictures);
+}
+
 void CombatLibrary::purgeQueue() {
     GameLibrary::purgeQueue();
     batches_.clear();
     loadingEffects_.clear();
+    shown_.clear();
     isLoading_ = false;
 }
 

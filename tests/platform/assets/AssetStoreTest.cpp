@@ -1,7 +1,9 @@
 #include "platform/assets/AssetStore.h"
 
+#include <filesystem>
 #include <functional>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TexturePage.h"
 #include "platform/loop/Loop.h"
@@ -96,17 +98,27 @@ TEST_F(AssetStoreTest, AStoreThatDecodesOnLoadLeavesOutAPictureThatOnlyDecodingF
     }
 }
 
-TEST_F(AssetStoreTest, PreparingTheUndrawnPicturesLeavesOutThoseTheGpuHasHad) {
-    queue("drawn.png", undecodablePictureFile(4, 4));
-    queue("waiting.png", undecodablePictureFile(4, 4));
+TEST_F(AssetStoreTest, APictureThatTheGpuHasHadIsReadAgainFromItsFileShouldItsPixelsBeNeededOnceMore) {
+    for (const char* name : {"changed.png", "gone.png", "resized.png"}) queue(name, pictureFile(4, 4));
     startLoad();
     loop.advance(200);
-    store.getTexture("drawn")->page()->releasePixels();  // as the renderer does once it has uploaded a page
+    for (const char* name : {"changed", "gone", "resized"}) {
+        store.getTexture(name)->page()->decode();
+        store.getTexture(name)->page()->releasePixels();  // as the renderer does once it has uploaded a page
+    }
+    const std::string folder = files::join(device.appFolder(), "assets");
+    Bitmap(4, 4, Rgba::of(0xFF0000)).savePng(files::join(folder, "changed.png"));
+    std::filesystem::remove(files::join(folder, "gone.png"));
+    files::write(files::join(folder, "resized.png"), pictureFile(2, 2));
     ASSERT_TRUE(missing.entries.empty());
 
-    store.uploadUndrawnPictures();
-    store.uploadUndrawnPictures();
-    EXPECT_EQ(missing.entries.size(), 1u);  // only the waiting one was decoded, and only once
+    EXPECT_EQ(store.getTexture("changed")->page()->pixels().pixel(3, 3), Rgba::of(0xFF0000));
+    for (const char* name : {"gone", "resized"}) {
+        const Bitmap& pixels = store.getTexture(name)->page()->pixels();
+        EXPECT_EQ(pixels.width(), 4) << name;
+        EXPECT_EQ(pixels.pixel(3, 3), Rgba{}) << name << " is left clear";
+    }
+    EXPECT_EQ(missing.entries.size(), 2u);
 }
 
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundChannel.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +33,35 @@ TEST(SoundChannel, PlaysItsRepeatsAndTellsOfItsEndButNeverOfAStop) {
     EXPECT_FALSE(repeated->isPlaying());
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(stopped->isPlaying());
+}
+
+TEST(SoundChannel, ASoundAsLongAsMusicStreamsAndTheLatestStreamIsTheOneHeard) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Loop loop;
+    Owner observer;
+    const auto music = make<Sound>(soundFile(12'000));
+    ASSERT_NEAR(music->milliseconds(), 12'000, 1);
+
+    int ends = 0;
+    const Ref<SoundChannel> older = music->play(0.5);
+    const Ref<SoundChannel> newer = music->play(1, 1);
+    ASSERT_TRUE(older && newer);
+    observer.listen(*older, SOUND_COMPLETE, [&ends] { ++ends; });
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    older->setVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME) << "a stream that a later one has silenced sets no volume";
+    newer->setVolume(0.5);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    loop.advance(11'000);
+    EXPECT_TRUE(older->isPlaying());
+    loop.advance(1'000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the end of a silenced stream leaves the one heard playing";
+    loop.advance(11'000);
+    EXPECT_TRUE(newer->isPlaying()) << "a stream played twice lasts 24 s";
+    newer->stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/Manager.h"
 #include "platform/audio/Sound.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
 #include "support/GameTest.h"
 #include "support/TestAssets.h"
 #include "support/TestDevice.h"
@@ -22,6 +23,11 @@ protected:
 
     std::string picture(const std::string& name) {
         files::write(folder / name, pictureFile(2, 2));
+        return folder / name;
+    }
+    /// Reported as it is decoded.
+    std::string undecodable(const std::string& name) {
+        files::write(folder / name, undecodablePictureFile(2, 2));
         return folder / name;
     }
 
@@ -56,6 +62,37 @@ TEST_F(LibraryTest, EmptyingTheCombatLibraryInMidLoadLetsTheNextFightLoadAndSpar
     EXPECT_EQ(completed, Names{"cardList"});
     EXPECT_EQ(combat.getLibrarys("").size(), 1u);
     EXPECT_TRUE(combat.getLibrary("hero"));
+}
+
+TEST_F(LibraryTest, AFightDecodesAheadOnlyThePicturesThatItIsToShowWhereverTheyAre) {
+    const MissingLog missing;
+    for (const char* name : {"team", "bench"}) {
+        Manager::formationLibrary().addTexture(name, Texture::fromFile(undecodablePictureFile(2, 2)));
+    }
+    combat.willShow({"team", "burst"});
+    EXPECT_EQ(missing.entries.size(), 1u);  // the team's, at once
+    combat.addEnqueue("skill", {undecodable("burst.png"), undecodable("unshown.png")});
+    loop.advance(200);
+    EXPECT_EQ(missing.entries.size(), 2u);  // the burst, as it loaded
+    combat.willShow({"unshown", "team"});
+    EXPECT_EQ(missing.entries.size(), 3u);
+
+    combat.purge();
+    combat.addEnqueue("skill", {undecodable("burst.png")});
+    loop.advance(200);
+    EXPECT_EQ(missing.entries.size(), 3u) << "the next fight names its own";
+    EXPECT_TRUE(combat.getLibrary("burst"));
+}
+
+TEST_F(LibraryTest, PreparingPicturesDecodesOnlyThoseTheGpuHasNotHadAndOnlyOnce) {
+    const MissingLog missing;
+    ILibrary& library = Manager::uiLibrary();
+    for (const char* name : {"drawn", "waiting"})
+        library.addTexture(name, Texture::fromFile(undecodablePictureFile(2, 2)));
+    library.getTexture("drawn")->page()->releasePixels();  // as the renderer does once it has uploaded a page
+    library.prepare({"drawn", "waiting", "absent"});
+    library.prepare({"waiting"});
+    EXPECT_EQ(missing.entries.size(), 1u);
 }
 
 TEST_F(LibraryTest, CallersOfOneResourceShareItsLoad) {

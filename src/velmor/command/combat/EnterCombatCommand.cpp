@@ -3,9 +3,11 @@
 #include "core/Manager.h"
 #include "velmor/Config.h"
 #include "velmor/command/combat/WaveFiles.h"
+#include "velmor/command/combat/WavePictures.h"
 #include "velmor/command/enter/Gates.h"
 #include "velmor/events/NotificationEvent.h"
 #include "velmor/events/SoundCommandEvent.h"
+#include "velmor/game/combat/IntoAnimations.h"
 #include "velmor/library/CombatLibrary.h"
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/module/card/Card.h"
@@ -33,6 +35,28 @@ model::CountItem itemReward(const Value& id, int num = 1) {
     return {.item = model::lookUp(Notifier::proxy<model::Item>().getItemDict(), id.asInt()), .num = num};
 }
 
+std::map<int, std::string> facesBySeat(const Value& reply) {
+    std::map<int, std::string> faces;
+    for (const Value& id : reply["formation"].items()) {
+        const Value& entry = reply["cardList"][id.asText()];
+        if (const auto definition = Notifier::proxy<model::Card>().getCardConfigObj(entry["Cid"].asInt())) {
+            faces[entry["Position"].asInt()] = definition->ResourceId;
+        }
+    }
+    return faces;
+}
+
+/// Besides what its record shows, a wave that brings the fighters of a fight between computer and player onto the
+/// field has them appear out of a flash.
+void nameShownPictures(const Value& reply) {
+    const auto& combat = Notifier::proxy<model::Combat>();
+    std::set<std::string> shown = picturesShownBy(facesBySeat(reply), combat.readRecord(reply["record"]));
+    if (!combat.hasBattlefield() && combat.entryMode() == model::EntryMode::pve) {
+        shown.insert(game::PVEIntoAnimation::kFlashAtlas);
+    }
+    Manager::combatLibrary().willShow(shown);
+}
+
 model::CountItem boxContent(const Value& entry) {
     const std::string type = entry["Type"].asText();
     if (type == "0") return cardReward(entry["Id"], entry["Num"].asInt());
@@ -45,6 +69,7 @@ model::CountItem boxContent(const Value& entry) {
 void MEnterCombatCommand::execute(const Value& reply) {
     const auto player = playerRole();
     if (reply.isNone() || !player) return;
+    nameShownPictures(reply);
     WaveFiles files(reply);
     files.addCardArt();
     if (kPreloadsSkills) files.addSkills();

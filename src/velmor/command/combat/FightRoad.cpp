@@ -6,14 +6,24 @@
 #include "velmor/command/enter/Gates.h"
 #include "velmor/events/EnterType.h"
 #include "velmor/events/NotificationEvent.h"
+#include "velmor/game/combat/IntoAnimations.h"
 #include "velmor/library/CombatLibrary.h"
 #include "velmor/module/combat/Combat.h"
 #include "velmor/module/role/RoleObj.h"
+#include "velmor/ui/combat/BigSkill.h"
+#include "velmor/ui/combat/CountDown.h"
 
 namespace velmor {
 
+namespace {
+
+constexpr char kInterfaceAtlas[] = "combat";
+constexpr char kSkillNameAtlas[] = "skillName";
+
+}  // namespace
+
 RouteFiles combatInterfaceFiles() {
-    return RouteFiles().plainPictureAndAtlas(Config::UI_PATH, "combat").atlas(Config::UI_PATH, "skillName");
+    return RouteFiles().plainPictureAndAtlas(Config::UI_PATH, kInterfaceAtlas).atlas(Config::UI_PATH, kSkillNameAtlas);
 }
 
 RouteFiles loadCombat(int mapId) {
@@ -23,8 +33,10 @@ RouteFiles loadCombat(int mapId) {
                               "bigSkill.mp3", "appearCard.mp3", "combatStart.mp3"}) {
         files.plainFile(Config::INTERFACE_SOUND_PATH, sound);
     }
-    for (const char* effect : {"Skill_10002_sj", "Skill_10003_sj", "Skill_10001_sj"})
+    for (const char* effect :
+         {game::PVEIntoAnimation::kFlashAtlas, ui::BigSkill::kBackdropAtlas, ui::CountDown::kBurstAtlas}) {
         files.atlas(Config::SKILL_PATH, effect);
+    }
     return files;
 }
 
@@ -49,6 +61,8 @@ void askForFight(const Ref<FightRoad>& road) {
         load.onNeverOpened = [player = playerRole()] { stopHoldingGainsBack(*player); };
     }
     EnterLoader::load(std::move(load), [road](const Reply& reply) { road->open(reply.data); });
+    // Every wave opens with the burst, on the map; what else the fight shows its replies tell.
+    Manager::combatLibrary().willShow({std::to_string(road->mapId), ui::CountDown::kBurstAtlas});
 }
 
 }  // namespace
@@ -60,9 +74,8 @@ void takeFightRoad(FightRoad road) {
 }
 
 void retCombat(const CombatSetup& setup, const Value& reply) {
-    // The team's effects were loaded in the hall, which never draws them: preparing them now keeps the fight's frames
-    // from decoding and uploading one as it first shows.
-    Manager::formationLibrary().uploadUndrawnPictures();
+    // The interface loaded for the fight, so that its first skill name, in mid-fight, need not be decoded as it shows.
+    Manager::uiLibrary().prepare({kInterfaceAtlas, kSkillNameAtlas});
     if (CombatCallback::data.empty()) CombatCallback::data = {routeTo(EnterType::HALL)};
     Notifier::send(INIT_COMBAT, setup);
     Notifier::send(ENTER_COMBAT, reply);

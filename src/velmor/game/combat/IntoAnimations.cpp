@@ -11,7 +11,6 @@
 namespace velmor::game {
 namespace {
 
-constexpr char kFlashAtlas[] = "Skill_10002_sj";
 constexpr int kFlashFps = 25;
 constexpr char kAppearSound[] = "appearCard";
 constexpr double kFadeWait = 0.2;

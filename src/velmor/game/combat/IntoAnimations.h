@@ -11,6 +11,8 @@ inline constexpr EventType<> INTO_ANIMATION_FINISH{"intoAnimationFinish"};
 /// The fighters fade in out of a flash. It finishes with the first of them, while the others go on.
 class PVEIntoAnimation : public EventDispatcher {
 public:
+    static constexpr char kFlashAtlas[] = "Skill_10002_sj";
+
     explicit PVEIntoAnimation(const CardViewList& fighters);
 
 private:

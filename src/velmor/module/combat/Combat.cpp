@@ -37,7 +37,11 @@ void Combat::initCombat(const Value& record, int groupID, int winTeam, int award
 
 void Combat::initCombatFlow(Ref<ICombatManager> battlefield) {
     battlefield_ = std::move(battlefield);
-    battlefield_->initCombat(mapObj_, seatMap(), id() == GameConfig::PVPID ? EntryMode::pvp : EntryMode::pve);
+    battlefield_->initCombat(mapObj_, seatMap(), entryMode());
+}
+
+EntryMode Combat::entryMode() const {
+    return id() == GameConfig::PVPID ? EntryMode::pvp : EntryMode::pve;
 }
 
 void Combat::startCombat(const CombatStage& stage) {

@@ -35,6 +35,10 @@ public:
     void leaveCombat();
 
     CombatType type() const { return setup_.type; }
+    /// How the first wave's fighters appear.
+    EntryMode entryMode() const;
+    /// A wave's record as `initCombat` reads it, for what must be ready before the wave opens.
+    CombatRecord readRecord(const Value& record) const { return reader_.read(record); }
     int id() const { return setup_.id; }
     bool isRecordMode() const { return setup_.isPlayCombatRec; }
     const std::optional<NextWaveRequest>& nextAskCombatData() const { return setup_.nextAskCombatData; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -27,6 +28,12 @@ struct SeatHarm {
 };
 
 using HarmsMap = std::map<int, SeatHarm>;  ///< By seat.
+
+/// Whether any of the harms kills.
+inline bool hasFatalHarm(const HarmsMap& harms) {
+    return std::ranges::any_of(
+        harms, [](const auto& seatHarm) { return std::ranges::any_of(seatHarm.second.list, &HarmItem::fatal); });
+}
 using BuffList = std::vector<Ref<BuffSkillObj>>;
 
 /// One entry of a combat record.

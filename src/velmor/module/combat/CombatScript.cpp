@@ -14,13 +14,6 @@ namespace {
 constexpr double kHarmPause = 500;
 constexpr double kEndPause = 200;
 
-bool hasFatalHarm(const HarmsMap& harms) {
-    for (const auto& [seat, harm] : harms) {
-        if (std::ranges::any_of(harm.list, &HarmItem::fatal)) return true;
-    }
-    return false;
-}
-
 void takeHarm(CardObj& fighter, double harm) {
     fighter.HP = toInt(std::max(0.0, std::min<double>(fighter.HP - harm, fighter.MaxHP)));
 }

@@ -41,7 +41,7 @@ void BigSkill::initialize() {
 }
 
 void BigSkill::addBackdrop() {
-    backdrop_ = mapLayer_->addChild(game::makeEffectClip("Skill_10003_sj", kBackdropFps));
+    backdrop_ = mapLayer_->addChild(game::makeEffectClip(kBackdropAtlas, kBackdropFps));
     backdrop_->setPivot(0, 0);
     backdrop_->setSize(width(), height());
     backdrop_->setX(x());

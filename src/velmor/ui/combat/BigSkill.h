@@ -16,6 +16,8 @@ namespace velmor::ui {
 /// It follows the speed of the animation clock, and calls `onFinish` as it goes.
 class BigSkill : public AnchorBox, public IAnimation {
 public:
+    static constexpr char kBackdropAtlas[] = "Skill_10003_sj";
+
     /// Null when the card has no big picture.
     static TexturePtr artOf(const model::CardObj& card);
 

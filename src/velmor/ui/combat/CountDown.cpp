@@ -48,7 +48,7 @@ void CountDown::addWord(const std::string& picture, double side) {
 }
 
 void CountDown::addBurst() {
-    const auto burst = addChildAt(game::makeEffectClip("Skill_10001_sj", kBurstFps), 0);
+    const auto burst = addChildAt(game::makeEffectClip(kBurstAtlas, kBurstFps), 0);
     burst->centerPivot();
     burst->setPosition(width() / 2, height() / 2 - 20);
     listen(*burst, MovieClip::COMPLETE, [&burst = *burst] { burst.removeFromParent(true); });

@@ -8,6 +8,9 @@ namespace velmor::ui {
 /// The two words that open a wave. As it goes it bubbles `START_COMBAT`, which starts the record.
 class CountDown : public AnchorBox {
 public:
+    /// The burst behind the words.
+    static constexpr char kBurstAtlas[] = "Skill_10001_sj";
+
     CountDown(game::WaveStart wave, double w, double h);
 
 protected:
