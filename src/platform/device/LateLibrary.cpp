@@ -1,15 +1,17 @@
 #include "platform/device/LateLibrary.h"
 
-#include <SDL.h>
+#include <dlfcn.h>
 
 namespace platform {
 
-LibraryFile::LibraryFile(const char* name) : name_(name), handle_(SDL_LoadObject(name)) {
-    if (!handle_) throw std::runtime_error("cannot load " + name_ + ": " + SDL_GetError());
+/// Bound lazily, as the libraries linked at launch are: binding every function of a library and of all that it needs
+/// at once would write to pages of each that are otherwise never touched.
+LibraryFile::LibraryFile(const char* name) : name_(name), handle_(dlopen(name, RTLD_LAZY | RTLD_LOCAL)) {
+    if (!handle_) throw std::runtime_error("cannot load " + name_ + ": " + dlerror());
 }
 
 void* LibraryFile::address(const char* name) const {
-    void* found = SDL_LoadFunction(handle_, name);
+    void* found = dlsym(handle_, name);
     if (!found) throw std::runtime_error(name_ + " lacks " + name);
     return found;
 }
