@@ -3,7 +3,9 @@
 #include "platform/loop/Diagnostics.h"
 #include "platform/storage/Files.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -29,8 +31,12 @@ TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
 TexturePage::TexturePage(std::vector<std::uint8_t> file, std::string path)
-    : file_(std::move(file)), path_(std::move(path)) {
+    : file_(std::move(file)), path_(std::move(path)), fileHash_(path_.empty() ? 0 : hashOf(file_)) {
     std::tie(width_, height_) = Bitmap::check(file_);
+}
+
+std::size_t TexturePage::hashOf(const std::vector<std::uint8_t>& file) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }
 
 void TexturePage::decode() {
@@ -39,12 +45,10 @@ void TexturePage::decode() {
         const auto again = files::read(path_);
         if (!again) throw std::runtime_error(path_ + " cannot be read again");
         file_.assign(again->begin(), again->end());
+        // What was laid out over the page, an atlas's regions, was read beside the file as it was then.
+        if (hashOf(file_) != fileHash_) throw std::runtime_error(path_ + " has changed since it was loaded");
     }
-    Bitmap decoded = Bitmap::decode(file_);
-    if (decoded.width() != width_ || decoded.height() != height_) {
-        throw std::runtime_error(path_ + " no longer has the size of its picture");
-    }
-    pixels_ = std::move(decoded);
+    pixels_ = Bitmap::decode(file_);
 }
 
 const Bitmap& TexturePage::pixels() {
