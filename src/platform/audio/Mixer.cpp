@@ -110,9 +110,10 @@ std::optional<int> Mixer::play(Mix_Chunk& samples, int repeats, double volume) {
 
 /// A stream plays once more than it repeats.
 std::optional<int> Mixer::play(Mix_Music& stream, int repeats, double volume) {
+    if (isStreaming()) return std::nullopt;
+    mixer::library().volumeMusic(toMixerVolume(volume));
     if (mixer::library().playMusic(&stream, repeats + 1) < 0) return std::nullopt;
     streamVoice_ = nextStreamVoice_++;
-    setVolume(streamVoice_, volume);
     return streamVoice_;
 }
 

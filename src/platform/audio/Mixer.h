@@ -19,7 +19,7 @@ public:
     static constexpr double kStreamedFrom = 10'000;
     /// Decoded sound in the device's format.
     using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
-    /// A file that the device decodes as it plays. One stream is heard at a time: the one that started last.
+    /// A file that the device decodes as it plays. The device plays one stream at a time.
     using Stream = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
 
     static std::shared_ptr<Mixer> shared();
@@ -38,10 +38,12 @@ public:
     double milliseconds(const Mix_Chunk& samples) const;
     double milliseconds(Mix_Music& stream) const;
 
-    /// The voice that now plays the sound and is taken until `stop`; nothing when all are taken. A stream takes a
-    /// voice of its own each time, which falls silent when a later one starts.
+    /// The voice that now plays the sound and is taken until `stop`; nothing when all are taken, or for a stream,
+    /// while another one plays. A stream takes a voice of its own each time, so that stopping one that has ended
+    /// leaves a later one playing.
     std::optional<int> play(Mix_Chunk& samples, int repeats, double volume);
     std::optional<int> play(Mix_Music& stream, int repeats, double volume);
+    bool isStreaming() const { return streamVoice_ != kNoVoice; }
     void setVolume(int voice, double volume);
     void stop(int voice);
 
@@ -50,7 +52,7 @@ private:
 
     bool isOpen_ = false;
     std::array<bool, kVoices> taken_{};
-    int streamVoice_ = kNoVoice;  ///< the one that is heard
+    int streamVoice_ = kNoVoice;  ///< the one that plays
     int nextStreamVoice_ = kVoices;
 };
 

@@ -3,7 +3,9 @@
 #include "platform/loop/Diagnostics.h"
 #include "platform/storage/Files.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -32,8 +34,13 @@ std::vector<std::weak_ptr<TexturePage>> takeUploadsAhead() {
 TexturePage::TexturePage(Bitmap pixels)
     : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()) {}
 
-TexturePage::TexturePage(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {
+TexturePage::TexturePage(std::string file, std::string path)
+    : file_(std::move(file)), path_(std::move(path)), fileHash_(path_.empty() ? 0 : hashOf(file_)) {
     std::tie(width_, height_) = Bitmap::check(bytesOf(file_));
+}
+
+std::size_t TexturePage::hashOf(const std::string& file) {
+    return std::hash<std::string>{}(file);
 }
 
 void TexturePage::decode() {
@@ -42,12 +49,10 @@ void TexturePage::decode() {
         auto again = files::read(path_);
         if (!again) throw std::runtime_error(path_ + " cannot be read again");
         file_ = std::move(*again);
+        // What was laid out over the page, an atlas's regions, was read beside the file as it was then.
+        if (hashOf(file_) != fileHash_) throw std::runtime_error(path_ + " has changed since it was loaded");
     }
-    Bitmap decoded = Bitmap::decode(bytesOf(file_));
-    if (decoded.width() != width_ || decoded.height() != height_) {
-        throw std::runtime_error(path_ + " no longer has the size of its picture");
-    }
-    pixels_ = std::move(decoded);
+    pixels_ = Bitmap::decode(bytesOf(file_));
 }
 
 const Bitmap& TexturePage::pixels() {

@@ -26,7 +26,7 @@ public:
     std::uint64_t revision() const { return revision_; }
 
     /// A file that fails to decode although it passed the check is reported, and its page stays clear; so is one that
-    /// can no longer be read again, or that no longer has the page's size.
+    /// can no longer be read again, or that has changed since it was loaded.
     const Bitmap& pixels();
     /// Decodes the file now, if that is still to do, so that a broken one throws here.
     void decode();
@@ -40,9 +40,11 @@ public:
 
 private:
     bool canDecodeAgain() const { return !file_.empty() || !path_.empty(); }
+    static std::size_t hashOf(const std::string& file);
 
     std::string file_;
     std::string path_;
+    std::size_t fileHash_ = 0;  ///< of the file as it was loaded, which the page's pixels must still come from
     Bitmap pixels_;
     int width_;
     int height_;

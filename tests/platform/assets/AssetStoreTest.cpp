@@ -98,11 +98,14 @@ TEST_F(AssetStoreTest, AStoreThatDecodesOnLoadLeavesOutAPictureThatOnlyDecodingF
     }
 }
 
-TEST_F(AssetStoreTest, APictureThatTheGpuHasHadIsReadAgainFromItsFileShouldItsPixelsBeNeededOnceMore) {
-    for (const char* name : {"changed.png", "gone.png", "resized.png"}) queue(name, pictureFile(4, 4));
+TEST_F(AssetStoreTest, APictureThatTheGpuHasHadIsReadAgainFromItsFileUnlessTheFileHasChangedOrGone) {
+    const auto names = {"kept", "changed", "gone", "resized"};
+    for (const std::string name : names) queue(name + ".png", pictureFile(4, 4));
     startLoad();
     loop.advance(200);
-    for (const char* name : {"changed", "gone", "resized"}) {
+    const Rgba loaded = store.getTexture("kept")->page()->pixels().pixel(3, 3);
+    ASSERT_NE(loaded, Rgba{});
+    for (const char* name : names) {
         store.getTexture(name)->page()->decode();
         store.getTexture(name)->page()->releasePixels();  // as the renderer does once it has uploaded a page
     }
@@ -112,13 +115,13 @@ TEST_F(AssetStoreTest, APictureThatTheGpuHasHadIsReadAgainFromItsFileShouldItsPi
     files::write(files::join(folder, "resized.png"), pictureFile(2, 2));
     ASSERT_TRUE(missing.entries.empty());
 
-    EXPECT_EQ(store.getTexture("changed")->page()->pixels().pixel(3, 3), Rgba::of(0xFF0000));
-    for (const char* name : {"gone", "resized"}) {
+    EXPECT_EQ(store.getTexture("kept")->page()->pixels().pixel(3, 3), loaded);
+    for (const char* name : {"changed", "gone", "resized"}) {
         const Bitmap& pixels = store.getTexture(name)->page()->pixels();
         EXPECT_EQ(pixels.width(), 4) << name;
-        EXPECT_EQ(pixels.pixel(3, 3), Rgba{}) << name << " is left clear";
+        EXPECT_EQ(pixels.pixel(3, 3), Rgba{}) << name << " is left clear, not drawn from another file";
     }
-    EXPECT_EQ(missing.entries.size(), 2u);
+    EXPECT_EQ(missing.entries.size(), 3u);
 }
 
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {

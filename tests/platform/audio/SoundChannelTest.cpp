@@ -35,7 +35,7 @@ TEST(SoundChannel, PlaysItsRepeatsAndTellsOfItsEndButNeverOfAStop) {
     EXPECT_FALSE(stopped->isPlaying());
 }
 
-TEST(SoundChannel, ASoundAsLongAsMusicStreamsAndTheLatestStreamIsTheOneHeard) {
+TEST(SoundChannel, ASoundAsLongAsMusicStreamsAndASecondOneAtOnceIsHeardBesideIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Loop loop;
     Owner observer;
@@ -44,24 +44,28 @@ TEST(SoundChannel, ASoundAsLongAsMusicStreamsAndTheLatestStreamIsTheOneHeard) {
 
     int ends = 0;
     const Ref<SoundChannel> older = music->play(0.5);
-    const Ref<SoundChannel> newer = music->play(1, 1);
+    const Ref<SoundChannel> newer = music->play(1, 1);  // as a music played again under its name
     ASSERT_TRUE(older && newer);
     observer.listen(*older, SOUND_COMPLETE, [&ends] { ++ends; });
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
-    older->setVolume(0);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME) << "a stream that a later one has silenced sets no volume";
-    newer->setVolume(0.5);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the second is decoded whole, on a voice of its own";
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    newer->setVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2) << "each keeps its own volume";
+    older->setVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
 
-    loop.advance(11'000);
-    EXPECT_TRUE(older->isPlaying());
-    loop.advance(1'000);
+    loop.advance(12'000);
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(Mix_PlayingMusic()) << "the end of a silenced stream leaves the one heard playing";
-    loop.advance(11'000);
-    EXPECT_TRUE(newer->isPlaying()) << "a stream played twice lasts 24 s";
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(newer->isPlaying()) << "a sound played twice lasts 24 s";
+    const Ref<SoundChannel> again = music->play();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(Mix_PlayingMusic()) << "once the stream is free, the music streams again";
+    again->stop();
     newer->stop();
     EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 }  // namespace

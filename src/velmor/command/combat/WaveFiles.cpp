@@ -7,6 +7,7 @@
 #include "velmor/module/card/Card.h"
 #include "velmor/module/combat/Combat.h"
 #include "velmor/module/skill/SkillObj.h"
+#include "velmor/ui/combat/BigSkill.h"
 
 namespace velmor {
 
@@ -25,7 +26,7 @@ void WaveFiles::addCardArt() {
         const model::ConfigCardObj& card = *fighter.definition;
         const bool isNew = !Notifier::proxy<model::Combat>().getCombatCardObj(fighter.id);
         if (isNew && !library.getTexture(card.ResourceId)) add(card.Card_URL);
-        if (!library.getTexture("big_" + card.ResourceId)) add(card.Big_Head_URL);
+        if (!library.getTexture(ui::BigSkill::artName(card.ResourceId))) add(card.Big_Head_URL);
     }
 }
 

@@ -9,8 +9,6 @@
 namespace velmor {
 namespace {
 
-constexpr std::string_view kBigPicturePrefix = "big_";
-
 class Shown {
 public:
     explicit Shown(const std::map<int, std::string>& facesBySeat) : faces_(facesBySeat) {
@@ -38,7 +36,7 @@ private:
     void addCutIn(int seat) {
         const auto face = faces_.find(seat);
         if (face == faces_.end()) return;
-        add(std::string(kBigPicturePrefix) + face->second);
+        add(ui::BigSkill::artName(face->second));
         add(ui::BigSkill::kBackdropAtlas);
     }
 

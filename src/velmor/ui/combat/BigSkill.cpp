@@ -19,7 +19,7 @@ constexpr double kRestSeconds = 0.5;
 }  // namespace
 
 TexturePtr BigSkill::artOf(const model::CardObj& card) {
-    return Manager::combatLibrary().getTexture("big_" + card.ResourceId.get());
+    return Manager::combatLibrary().getTexture(artName(card.ResourceId.get()));
 }
 
 BigSkill::BigSkill(Ref<DisplayObjectContainer> mapLayer, Ref<model::CardObj> attacker, Ref<model::SkillObj> skill,

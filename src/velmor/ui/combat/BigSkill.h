@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "component/layout/AnchorBox.h"
 #include "core/animation/IAnimation.h"
 #include "platform/display/Image.h"
@@ -18,6 +20,8 @@ class BigSkill : public AnchorBox, public IAnimation {
 public:
     static constexpr char kBackdropAtlas[] = "Skill_10003_sj";
 
+    /// The name of the big picture of a card whose face is `resourceId`.
+    static std::string artName(const std::string& resourceId) { return "big_" + resourceId; }
     /// Null when the card has no big picture.
     static TexturePtr artOf(const model::CardObj& card);
 
