@@ -101,11 +101,14 @@ std::size_t AssetLoad::loadFile(const AssetFile& file, AssetStore& store) {
 }
 
 /// The page reads its file again from `path` when it needs it, rather than holding it once the GPU has the pixels.
+/// A store that decodes ahead what it will show expects not to show the others: those keep only their path.
 Ref<Texture> AssetLoad::picture(std::string file, const std::string& path, bool decodes) const {
     Ref<Texture> picture = Texture::fromFile(std::move(file), path);
     if (decodes) {
         picture->page()->decode();
         uploadAhead(picture->page());
+    } else if (decodesPictures_) {
+        picture->page()->releaseFile();
     }
     return picture;
 }

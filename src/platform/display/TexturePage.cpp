@@ -81,6 +81,10 @@ void TexturePage::releasePixels() {
     if (!path_.empty()) std::string().swap(file_);
 }
 
+void TexturePage::releaseFile() {
+    if (!path_.empty()) std::string().swap(file_);
+}
+
 void TexturePage::prepare() {
     if (!isUploaded_) pixels();
 }

@@ -34,6 +34,8 @@ public:
     Bitmap& edit();
     /// Frees the pixels if they can be decoded again, which the renderer asks for once the GPU has them.
     void releasePixels();
+    /// Lets go of the file of a page read from one, which reads it again should its pixels be asked for.
+    void releaseFile();
     /// Decodes the file now unless the GPU has had the pixels, so that the frame that first draws the page need not.
     /// A broken file is reported as by `pixels`.
     void prepare();

@@ -124,6 +124,32 @@ TEST_F(AssetStoreTest, APictureThatTheGpuHasHadIsReadAgainFromItsFileUnlessTheFi
     EXPECT_EQ(missing.entries.size(), 3u);
 }
 
+/// Decodes as they load only the pictures that it expects to show.
+class ShowingStore : public AssetStore {
+public:
+    ShowingStore() { setDecodesOnLoad(true); }
+    bool decodesAsItLoads(std::string_view picture) const override { return picture == "shown"; }
+};
+
+TEST_F(AssetStoreTest, APictureThatAStoreDoesNotExpectToShowKeepsOnlyItsPathAndIsReadWhenFirstDrawn) {
+    ShowingStore showing;
+    for (const char* name : {"shown", "unshown", "unshown_later"}) {
+        files::write(files::join(device.appFolder(), std::string("assets/") + name + ".png"), pictureFile(4, 4));
+        showing.enqueue(std::string("assets/") + name + ".png");
+    }
+    showing.loadQueue();
+    loop.advance(200);
+    EXPECT_NE(showing.getTexture("unshown")->page()->pixels().pixel(3, 3), Rgba{});
+
+    // Held no longer: a file gone before the first drawing leaves that picture clear, and only that one.
+    const std::string folder = files::join(device.appFolder(), "assets");
+    for (const char* name : {"shown", "unshown_later"})
+        std::filesystem::remove(files::join(folder, name + std::string(".png")));
+    EXPECT_NE(showing.getTexture("shown")->page()->pixels().pixel(3, 3), Rgba{});
+    EXPECT_EQ(showing.getTexture("unshown_later")->page()->pixels().pixel(3, 3), Rgba{});
+    EXPECT_EQ(missing.entries.size(), 1u);
+}
+
 TEST_F(AssetStoreTest, SpreadsALargeLoadOverFramesAndAPurgeAbandonsIt) {
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) queue(name, soundFile(50'000));
     startLoad();
