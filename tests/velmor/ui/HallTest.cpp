@@ -71,6 +71,17 @@ protected:
         return text;
     }
 
+    /// The first container below `object` that cuts what it shows.
+    static const DisplayObjectContainer* clippingIn(const DisplayObject& object) {
+        const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+        if (!container) return nullptr;
+        if (container->clipRect()) return container;
+        for (const auto& child : container->children()) {
+            if (const auto* found = clippingIn(*child)) return found;
+        }
+        return nullptr;
+    }
+
     void say(int type, std::string content) {
         ChatObj line;
         line.type = type;
@@ -193,6 +204,19 @@ TEST_F(HallTest, TheTickerShowsTheNewestLineOfTheChosenChannel) {
         EXPECT_EQ(shownText(ticker), shown);
         loop.advance(4600);
     }
+}
+
+TEST_F(HallTest, ALongChatLineStaysInsideTheTickersFrame) {
+    open();
+    say(ChatObj::CHAT_WORLD_TYPE, std::string(80, 'W'));
+    loop.advance(600);
+    const auto* window = clippingIn(*find("showChat_btn")->parent());
+    ASSERT_TRUE(window);
+    const Rect shown = window->boundsIn(nullptr);
+    const Rect frame = window->parent()->children().front()->boundsIn(nullptr);
+    EXPECT_GT(shown.width, 0);
+    EXPECT_GE(shown.x, frame.x);
+    EXPECT_LE(shown.right(), frame.right());
 }
 
 }  // namespace

@@ -27,17 +27,13 @@ std::optional<Ref<Row>> ifKnown(Ref<Row> record) {
     return record ? std::optional(std::move(record)) : std::nullopt;
 }
 
-FodderLists fodderLists(const model::CardObj& card) {
-    return {collection().getEvoCardList(card.Id), collection().getUpgradeCardList(card.Id)};
-}
-
 std::optional<FodderLists> fodderLeft(const Value& reply) {
     const auto card = cardOf(reply);
-    return card ? std::optional(fodderLists(*card)) : std::nullopt;
+    return card ? std::optional(collection().getFodderLists(card->Id)) : std::nullopt;
 }
 
 SpareCards spareCards(const Value& /*reply*/) {
-    return {collection().getDecpCardList(), collection().getSellCardList()};
+    return collection().getSpareCards();
 }
 
 void revealConversion(const Value& reply) {
@@ -52,7 +48,7 @@ std::optional<EvolutionResult> revealEvolution(const Value& reply) {
     }
     const auto card = cardOf(reply);
     if (!card) return std::nullopt;
-    EvolutionResult result{evolution, card, fodderLists(*card)};
+    EvolutionResult result{evolution, card, collection().getFodderLists(card->Id)};
     enter(EnterType::SHOWCARD, {route::ShowCard::Type::evolution, card->Cid});
     return result;
 }

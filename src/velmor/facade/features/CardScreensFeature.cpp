@@ -30,16 +30,11 @@ void enterCardList(const std::string& cardId) {
 }
 
 void enterSpareCards(int tab) {
-    const SpareCards cards{.decpCardList = collection().getDecpCardList(),
-                           .sellCardList = collection().getSellCardList()};
-    createMediator(MediatorEvent::CardMediator, {playerRole(), cards, tab});
+    createMediator(MediatorEvent::CardMediator, {playerRole(), collection().getSpareCards(), tab});
 }
 
 void openGrowth(const Ref<model::CardObj>& card) {
-    const auto fodder = [id = card->Id] {
-        return FodderLists{.evoCardList = collection().getEvoCardList(id),
-                           .upgCardList = collection().getUpgradeCardList(id)};
-    };
+    const auto fodder = [id = card->Id] { return collection().getFodderLists(id); };
     const auto runes = Notifier::proxy<model::Backpack>().getItemObj(model::ItemID::Rune);
     createMediator(MediatorEvent::CardInfoMediator, {playerRole(), card, fodder, runes},
                    routeTo(EnterType::CARDLIST, card->Id));

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "velmor/mediator/base/SingleMediator.h"
+#include "velmor/mediator/task/QuestMediator.h"
 #include "velmor/ui/task/Task.h"
 
 namespace velmor {
 
-class TaskMediator : public MediatorOf<ui::Task> {
-public:
-    using MediatorOf::MediatorOf;
-
-protected:
-    void onRegister() override;
-};
+using TaskMediator = QuestMediator<ui::Task>;
 
 }  // namespace velmor

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "velmor/mediator/base/SingleMediator.h"
+#include "velmor/mediator/task/QuestMediator.h"
 #include "velmor/ui/task/WeekActivity.h"
 
 namespace velmor {
 
-class WeekMediator : public MediatorOf<ui::WeekActivity> {
-public:
-    using MediatorOf::MediatorOf;
-
-protected:
-    void onRegister() override;
-};
+using WeekMediator = QuestMediator<ui::WeekActivity>;
 
 }  // namespace velmor

@@ -104,6 +104,14 @@ CardObjList CardList::getFormationCardList() const {
     return cardsThat([](const CardObj& card) { return card.IsFormation; });
 }
 
+FodderLists CardList::getFodderLists(const std::string& id) const {
+    return {.evoCardList = getEvoCardList(id), .upgCardList = getUpgradeCardList(id)};
+}
+
+SpareCards CardList::getSpareCards() const {
+    return {.decpCardList = getDecpCardList(), .sellCardList = getSellCardList()};
+}
+
 CardObjList CardList::cardsThat(const std::function<bool(const CardObj&)>& keeps) const {
     CardObjList kept;
     for (const auto& card : cards_) {

@@ -4,6 +4,11 @@
 #include "velmor/module/VelmorProxy.h"
 #include "velmor/module/card/CardObj.h"
 
+namespace velmor {
+struct FodderLists;
+struct SpareCards;
+}  // namespace velmor
+
 namespace velmor::model {
 
 class RoleObj;
@@ -41,6 +46,11 @@ public:
     CardObjList getSellCardList() const;
     CardObjList getDecpCardList() const;
     CardObjList getFormationCardList() const;
+
+    /// What the growth screen and the answers of its methods hand on: that card's luck-evolution and devour lists.
+    FodderLists getFodderLists(const std::string& id) const;
+    /// What the sell and decompose popup and the answers of its methods hand on: both lists as they are now.
+    SpareCards getSpareCards() const;
 
 private:
     void updateFull();
