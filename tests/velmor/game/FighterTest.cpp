@@ -192,6 +192,16 @@ TEST_F(FighterTest, OnlyItsOwnMoveOrAttackCutsAReactionShort) {
     }
 }
 
+TEST_F(FighterTest, AWalkStartedAgainTakesThePlaceOfTheOneBefore) {
+    on(1).playStartWalkAction();
+    loop.advance(300);
+    on(1).playStartWalkAction();
+    loop.advance(300);
+    on(1).playStopWalkAction();
+    loop.advance(1000);
+    EXPECT_TRUE(isAtRest(on(1)));
+}
+
 TEST_F(FighterTest, RevivalUndoesEvenARepeatedDeath) {
     on(10).playDieAction();
     on(10).playDieAction();
