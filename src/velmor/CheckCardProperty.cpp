@@ -66,8 +66,10 @@ bool toast(int textId, const Args&... args) {
     return sendEvent(AlertEvent::OPERATING_TIPS, tr(textId, args...));
 }
 
-/// Blocks when the stack is short, with an alert of that kind that leads to the item.
+/// Blocks when the stack is short, with an alert of that kind that leads to the item. Where none is needed, as on a
+/// soul path that asks for no item, there is nothing to be short of.
 bool items(const Ref<ItemObj>& stack, int needed, AlertKind kind) {
+    if (needed <= 0) return false;
     if (!stack) return kBlockedSilently;
     const ConfigItemObj& item = *stack->ConfigObj;
     return stack->Num < needed && sendEvent(kind, tr(kTextNotEnoughOf, tr(item.Name)), item.BaseId);

@@ -98,6 +98,23 @@ TEST_F(CombatTest, AWaveEndsInTheResultTheNextWaveOrAPause) {
     }
 }
 
+TEST_F(CombatTest, AFirstReplyOpensTheFightWhateverItsWaveAndKeepsOnlyKnownDrops) {
+    constexpr int kKnownCard = 30001;
+    constexpr int kUnknown = 999'999;
+    const std::vector<DropsMap>& drops = record(COMBAT_REWARD_DATA);
+    facade.send(INIT_COMBAT, {.group = 3, .nextAskCombatData = kFurtherWaves});
+    const Value reward = Value::map({{"card", Value::map({{"lost", kUnknown}, {"kept", kKnownCard}})},
+                                     {"item", Value::map({{"gone", Value::map({{"Id", kUnknown}})}})}});
+    facade.send(ENTER_COMBAT, Value::map({{"group", 2}, {"winTeam", kOwnTeam}, {"reward", reward}}));
+
+    // What opening the combat screen does, beside the screen itself.
+    EXPECT_EQ(outcomes->taken, "stop:hallMusic play:combatMusic ");
+    EXPECT_TRUE(player.IsCombating);
+    ASSERT_EQ(drops.size(), 1U);
+    EXPECT_EQ(drops[0].size(), 1U);
+    EXPECT_TRUE(drops[0].contains("kept"));
+}
+
 TEST_F(CombatTest, TheLatestAmountsWaitForTheEndOfTheFightWhichIsLeftOnce) {
     facade.send(INIT_COMBAT, {.type = CombatType::WORLDBOSS});
     CombatCallback::data = {routeTo("SOMEWHERE")};

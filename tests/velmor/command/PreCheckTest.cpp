@@ -89,10 +89,14 @@ TEST_F(PreCheckTest, CastingAndConverting) {
     giveCard("onT", {leader->SoulTCardObj->Cid.get(), 0});
     giveCard("onS", {leader->SoulSCardObj->Cid.get(), 0});
     giveCard("onlyS", {kHeroBeforeS, 0});
+    definitions.getCardConfigObj(kOrangeLeader)->TEvolveNeedItemList = "0";
+    giveCard("noItem", {kOrangeLeader, 0});
 
     EXPECT_EQ(ask("card.casting", {"onS", "T"}), toast(3416));
     EXPECT_EQ(ask("card.casting", {"onT", "S"}), toast(3415));
-    EXPECT_EQ(ask("card.casting", {"onlyS", "T"}), "silent");
+    // A T path that asks for no item is left to the server to judge, as is one that the card lacks.
+    EXPECT_EQ(ask("card.casting", {"noItem", "T"}), "sent");
+    EXPECT_EQ(ask("card.casting", {"onlyS", "T"}), "sent");
     EXPECT_EQ(ask("card.casting", {"both", "X"}), "silent");
     EXPECT_EQ(ask("card.casting", {"both", "T"}), alert("GO_PVE", 3403, "Dew Soul"));
     backpack.updateItemObj(10027, 5);

@@ -75,6 +75,15 @@ TEST_F(BuffViewTest, EachEffectWaitsForItsOwnAtlasAndOnlyWhileItsBuffLasts) {
     EXPECT_THAT(errorReports, IsEmpty());
 }
 
+TEST_F(BuffViewTest, AnEndEffectRunsAtTheSpeedInForceWhenItStarts) {
+    loadEffects();
+    on(1).playBuff({buff(kBurn)});
+    Manager::animation().setSpeed(3);
+    runUntil([&] { return testing::Value(shownOn(1), Contains(StartsWith("Skill_burning"))); });
+    const auto end = std::dynamic_pointer_cast<MovieClip>(on(1).buffView().childByName("1"));
+    EXPECT_EQ(end->fps(), 3 * buff(kBurn)->MyEndEffectFPS);
+}
+
 TEST_F(BuffViewTest, ALoadThatCameToNothingHidesNoLaterEffect) {
     on(1).playBuff({buff(kStun)});
     Manager::combatLibrary().purge();
@@ -84,9 +93,14 @@ TEST_F(BuffViewTest, ALoadThatCameToNothingHidesNoLaterEffect) {
     const auto lost = make<model::BuffSkillObj>(*buff(kFocus));
     lost->MyEffect = "Skill_lost";
     lost->MyEffect_URL = {"assets/image/skill/Skill_lost.atf"};
+    lost->MyEndEffect = buff(kBurn)->MyEndEffect;
+    lost->MyEndEffect_URL = buff(kBurn)->MyEndEffect_URL;
     on(1).playBuff({lost});
+    ASSERT_FALSE(errorReports.empty());
     EXPECT_EQ(errorReports.back(), "buff12没有找到(MyEffect)Skill_lost素材");
     EXPECT_FALSE(Manager::combatLibrary().isEffectLoading("Skill_lost"));
+    runUntil([&] { return !clipsOn(on(1).buffView()).empty(); });
+    EXPECT_THAT(shownOn(1), Contains(StartsWith("Skill_burning")));
 }
 
 }  // namespace

@@ -170,6 +170,38 @@ TEST_F(FighterTest, OverlappingActionsLeaveTheFaceAtRest) {
     EXPECT_TRUE(isAtRest(on(1)));
 }
 
+TEST_F(FighterTest, OnlyItsOwnMoveOrAttackCutsAReactionShort) {
+    const struct {
+        const char* name;
+        std::function<void()> next;
+        bool cutsShort;
+    } cases[] = {
+        {"a second blow", [&] { on(1).playStruckAction(6); }, false},
+        {"a walk", [&] { on(1).playStartWalkAction(); }, false},
+        {"an attack", [&] { on(1).playAttackAction(3); }, true},
+        {"a move", [&] { on(1).playSkillAction(skillWithMove(0), &on(10), false); }, true},
+    };
+    for (const auto& next : cases) {
+        const auto reaction = dynamic_cast<game::BaseAction&>(on(1).playStruckAction(6)).shared_from_this();
+        for (int tick = 0; tick < 3; ++tick) reaction->update();
+        next.next();
+        EXPECT_EQ(reaction->isRemove(), next.cutsShort) << next.name;
+        EXPECT_EQ(on(1).card().rotation() == 0, next.cutsShort) << next.name;
+        while (!reaction->isRemove()) reaction->update();
+        on(1).playStopWalkAction();
+    }
+}
+
+TEST_F(FighterTest, AWalkStartedAgainTakesThePlaceOfTheOneBefore) {
+    on(1).playStartWalkAction();
+    loop.advance(300);
+    on(1).playStartWalkAction();
+    loop.advance(300);
+    on(1).playStopWalkAction();
+    loop.advance(1000);
+    EXPECT_TRUE(isAtRest(on(1)));
+}
+
 TEST_F(FighterTest, RevivalUndoesEvenARepeatedDeath) {
     on(10).playDieAction();
     on(10).playDieAction();

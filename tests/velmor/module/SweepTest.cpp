@@ -99,6 +99,21 @@ TEST_F(SweepTest, AStopInThePauseBetweenRunsSendsNothingMore) {
     EXPECT_FALSE(isRun());
 }
 
+TEST_F(SweepTest, AStopAndAStartInThePauseBetweenRunsLeaveTheDueRunToItsTime) {
+    sweep.startWipeOut(5);
+    answer();
+    loop.advance(500);
+    int turns = 0;  // each turn of isRun empties the popup's rows
+    Owner view;
+    view.watch(sweep.wipeOutObj()->isRun, [&] { ++turns; });
+    sweep.stopWipeOut();
+    sweep.startWipeOut(5);
+    EXPECT_EQ(requests.size(), 1U);
+    loop.advance(600);
+    EXPECT_EQ(requests.size(), 2U);
+    EXPECT_EQ(turns, 0);
+}
+
 TEST_F(SweepTest, TheRewardGroupsCardsAndCountsWhatItemsHaveGained) {
     constexpr int kItem = 10006;
     for (const char* id : {"7", "8"}) giveCard(id, {kGreyMonster, 0});

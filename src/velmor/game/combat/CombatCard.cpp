@@ -67,7 +67,6 @@ model::ICombatAction& CombatCard::playAttackAction(int type) {
 }
 
 model::ICombatAction& CombatCard::playStruckAction(int type) {
-    endStruckAction();
     struckAction_ = start(makeStruckAction(type, *this));
     return *struckAction_;
 }
@@ -93,7 +92,6 @@ void CombatCard::playIntoAction() {
 }
 
 void CombatCard::playStartWalkAction() {
-    endStruckAction();
     playStopWalkAction();
     walkAction_ = start(make<WalkAction>(*this));
     walkAction_->startMove();

@@ -51,6 +51,7 @@ private:
     /// Keeps the action for as long as it runs.
     template <class Action>
     Ref<Action> start(Ref<Action> action);
+    /// A move or an attack of the fighter's own cuts its reaction short; a further blow or a walk lets it play out.
     void endStruckAction();
 
     Ref<Card> card_;

@@ -1,5 +1,7 @@
 #include "velmor/module/wipeOut/WipeOutBase.h"
 
+#include <utility>
+
 #include "core/text/Langage.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/NetEvent.h"
@@ -27,7 +29,7 @@ double WipeOutBase::stamina() const {
 void WipeOutBase::start(int maxCount) {
     state_->maxCount = maxCount;
     isStart_ = true;
-    if (isPending_) return;  // its reply carries the loop on
+    if (isPending_ || isNextRunDue_) return;  // the run under way, or the one due after the pause, carries the loop on
 
     // The last sweep may still be in its closing pause.
     pause_.cancel();
@@ -62,11 +64,12 @@ void WipeOutBase::finish(bool hasReward) {
     } else {
         stopWipeOut();
     }
+    isNextRunDue_ = isStart_ && state_->count <= state_->maxCount;
     pause_ = after(kPauseMilliseconds, &WipeOutBase::onPauseEnded);
 }
 
 void WipeOutBase::onPauseEnded() {
-    if (isStart_ && state_->count <= state_->maxCount) {
+    if (std::exchange(isNextRunDue_, false) && isStart_) {
         run();
     } else {
         state_->isRun = false;

@@ -47,6 +47,8 @@ private:
     Ref<RoleObj> role_;
     bool isStart_ = false;
     bool isPending_ = false;
+    /// The pause after a reply leads to a further run, unless the sweep is stopped before it ends.
+    bool isNextRunDue_ = false;
     Subscription pause_;
 };
 

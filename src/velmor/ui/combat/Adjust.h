@@ -18,7 +18,7 @@ struct SeatSwap {
 struct Revival {
     int barrierId = 0;
     std::string id;    ///< The card's.
-    int position = 0;  ///< The seat that it lies on now.
+    int position = 0;  ///< The seat it joined the fight on; a swap between waves leaves it as it was.
 };
 
 /// The pause between two waves: the player drags fighters to other seats, taps the fallen to revive them, and goes on
