@@ -22,19 +22,13 @@
 #include "velmor/events/NetEvent.h"
 #include "velmor/events/SoundCommandEvent.h"
 #include "velmor/events/ViewEvent.h"
+#include "velmor/mediator/alert/AlertMediator.h"
 #include "velmor/module/sdk/ISDK.h"
 
 namespace velmor {
 namespace {
 
 constexpr double kBackgroundDelay = 500;
-
-constexpr AlertKind kAlertsOfViews[] = {
-    AlertEvent::WARNING_TIPS, AlertEvent::OPERATING_TIPS, AlertEvent::RESTART,     AlertEvent::EXIT,
-    AlertEvent::WHETHER,      AlertEvent::GO_PVE_MALL,    AlertEvent::GO_PVP_MALL, AlertEvent::GO_MALL,
-    AlertEvent::GO_TOPUP,     AlertEvent::CARDLIST_FULL,  AlertEvent::GO_PVE,      AlertEvent::GO_PVP,
-    AlertEvent::HELP,         AlertEvent::TEXT,
-};
 
 double storedVolume(std::string_view key, double initial) {
     if (!CookieStore::contains(key)) CookieStore::put(key, initial);
@@ -62,7 +56,9 @@ void GameManager::forward(EventDispatcher& source, EventType<Data> event, Topic<
 }
 
 void GameManager::routeAlerts() {
-    for (const AlertKind kind : kAlertsOfViews) forward(*root_, EventType<AlertRequest>{kind.name}, ALERT_SHOW_VIEW);
+    for (const AlertKind kind : AlertMediator::kindsOfViews()) {
+        forward(*root_, EventType<AlertRequest>{kind.name}, ALERT_SHOW_VIEW);
+    }
     listen(*root_->stage(), FLASH_ERROR,
            [](const std::string& text) { send(WEB_REQUEST, {.protocol = Protocol_AMF::flashError, .data = {text}}); });
 }

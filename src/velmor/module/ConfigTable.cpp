@@ -16,11 +16,8 @@ void splitInto(std::vector<std::string_view>& pieces, std::string_view text, std
     pieces.push_back(text);
 }
 
-DataFault fieldCountFault(std::string_view className, std::size_t row, std::span<const std::string_view> columns,
-                          std::size_t fieldCount) {
-    const std::string where = fieldCount < columns.size() ? fmt::format("ends before {}", columns[fieldCount])
-                                                          : fmt::format("goes on after {}", columns.back());
-    return DataFault(fmt::format("[class {}] 无法解析数据，配置表字段长度不一样 (row {} {})", className, row, where));
+DataFault fieldCountFault(std::string_view className) {
+    return DataFault(fmt::format("[class {}] 无法解析数据，配置表字段长度不一样", className));
 }
 
 }  // namespace
@@ -42,12 +39,12 @@ void forEachRow(std::string_view text, std::string_view className, std::span<con
     std::vector<std::string_view> rows;
     std::vector<std::string_view> fields;
     splitInto(rows, text, "\r\n");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        splitInto(fields, rows[i], ",");
+    for (const auto row : rows) {
+        splitInto(fields, row, ",");
         if (fields.size() == columnNames.size()) {
             takeFields(fields);
         } else if (badRow == BadRow::Fault) {
-            throw fieldCountFault(className, i + 1, columnNames, fields.size());
+            throw fieldCountFault(className);
         }
     }
 }

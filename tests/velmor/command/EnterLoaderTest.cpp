@@ -11,6 +11,9 @@
 #include "velmor/command/combat/FightRoad.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/NotificationEvent.h"
+#include "velmor/module/combat/Combat.h"
+#include "velmor/module/item/ItemObj.h"
+#include "velmor/module/role/RoleObj.h"
 #include "velmor/module/user/User.h"
 
 namespace velmor {
@@ -148,6 +151,23 @@ TEST_F(EnterLoaderTest, AFightWhoseReplyIsEmptyOrCannotBeOpenedReleasesTheBusyPo
         EXPECT_EQ(busy->count, 0);
     }
     EXPECT_EQ(neverOpened, 2);
+}
+
+// While a tower, world-boss or replay fight is asked for, the gains of other replies are held back for its end.
+TEST_F(EnterLoaderTest, AFightThatHeldGainsBackAndNeverOpensAppliesThem) {
+    model::RoleObj& player = logIn();
+    for (const NoReply why : {NoReply::refused, NoReply::failed}) {
+        const double before = player.Gold->Num;
+        takeFightRoad({.mapId = 1025, .protocol = "pk.tower", .holdsGainsBack = true, .open = [](const Value&) {}});
+        finishLoading();
+        ASSERT_TRUE(player.IsCombating);
+        facade.proxy<model::Combat>().addBaseProperty(Value::map({{"Gold", before + 5}}));
+        EXPECT_EQ(player.Gold->Num, before);
+
+        HoldRequestCommand::held.onNoReply(why);
+        EXPECT_FALSE(player.IsCombating);
+        EXPECT_EQ(player.Gold->Num, before + 5);
+    }
 }
 
 TEST_F(EnterLoaderTest, ARouteAbandonedByTheNextOpensNothingAndReleasesTheBusyPopup) {

@@ -32,8 +32,10 @@ devserver::Services echoServices() {
 class Witness : public Mediator {
 public:
     Witness() : Mediator("Witness") {
-        addEvent(ALERT_SHOW_VIEW,
-                 [this](const AlertRequest& alert) { note(fmt::format("{}({})", alert.kind.name, alert.text)); });
+        addEvent(ALERT_SHOW_VIEW, [this](const AlertRequest& alert) {
+            note(fmt::format("{}({})", alert.kind.name, alert.text));
+            onLeave = alert.onLeave;
+        });
         noteAs(NET_LOADING_SHOW_VIEW, "+busy");
         noteAs(NET_LOADING_REMOVE_VIEW, "-busy");
         noteAs(Topic<>{kEcho}, "announced");
@@ -46,6 +48,8 @@ public:
     void note(const std::string& word) { seen_ += (seen_.empty() ? "" : " ") + word; }
     std::string take() { return std::exchange(seen_, {}); }
 
+    Callback<> onLeave;  ///< Of the last alert.
+
 private:
     std::string seen_;
 };
@@ -57,14 +61,16 @@ protected:
         facade.send(INIT_LANGUAGE, {.language = "2018,offline\r\n2035,banned\r\n2015,poor"});
     }
 
-    void request(std::string_view method = kEcho, const Value& data = 7, bool isLoading = true) {
+    void request(std::string_view method = kEcho, const Value& data = 7, bool isLoading = true,
+                 Callback<> onRetry = {}) {
         static constexpr const char* kReasons[] = {"blocked", "dropped", "refused", "failed"};
         facade.send(WEB_REQUEST,
                     {.protocol = method,
                      .data = {data},
                      .callback = loop.owned([this](const Reply* reply) { witness->note(reply ? "reply" : "null"); }),
                      .isLoading = isLoading,
-                     .onNoReply = loop.owned([this](NoReply why) { witness->note(kReasons[static_cast<int>(why)]); })});
+                     .onNoReply = loop.owned([this](NoReply why) { witness->note(kReasons[static_cast<int>(why)]); }),
+                     .onRetry = onRetry});
     }
 
     bool isIdle() { return !facade.proxy<model::AMF_Module>().hasPendingCalls(); }
@@ -92,6 +98,34 @@ TEST_F(WebRequestTest, EveryEndingFreesTheMethodAndTheBusyPopup) {
         run(8200);
         EXPECT_EQ(witness->take(), seen) << line;
         EXPECT_TRUE(isIdle()) << line;
+    }
+}
+
+// A call that its caller asks again once the alert goes would otherwise wait for ever on a silent failure or an empty
+// success: it ends as a lost connection does, and is asked again when that alert goes.
+TEST_F(WebRequestTest, ACallThatIsAskedAgainEndsAsLostWhereItsReplyWouldLeaveItWaiting) {
+    const char* const lost = "+busy null WARNING_TIPS(offline) -busy failed";
+    const struct {
+        const char* fault;
+        const char* reply;  ///< Given in place of the server's, when there is one.
+        const char* seen;
+        int askedAgain;
+    } cases[] = {
+        {"refuse * -1", nullptr, lost, 1},
+        {"drop *", R"({"command":"test.echo","result":0})", lost, 1},
+        {"refuse * 2015", nullptr, "+busy WARNING_TIPS(poor) -busy refused", 1},
+        {"delay * 10", nullptr, "+busy announced reply -busy", 0},
+    };
+    for (const auto& [fault, reply, seen, askedAgain] : cases) {
+        server.control(fault);
+        int asked = 0;
+        request(kEcho, 7, true, loop.owned([&asked] { ++asked; }));
+        run();
+        if (reply) facade.send(WEB_RESULT, json::parse(reply));
+        EXPECT_EQ(witness->take(), seen) << fault;
+        EXPECT_TRUE(isIdle()) << fault;
+        if (witness->onLeave) std::exchange(witness->onLeave, {})();
+        EXPECT_EQ(asked, askedAgain) << fault;
     }
 }
 

@@ -27,17 +27,13 @@ TEST(ConfigTable, ConvertsEachFieldToItsTypeAndKeepsTheLaterOfTwoIds) {
     EXPECT_EQ(lookUp(byBaseId(rows), 7), rows[2]);
 }
 
-TEST(ConfigTable, ABadRowIsADataFaultAfterTheRowsBeforeIt) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"1,2,a\r\n", "row 2 ends before Rate"},
-        {"1,2,a\r\n2,2,b\n3,2,c", "row 2 goes on after Name"},
-    };
-    for (const auto& [text, where] : cases) {
+TEST(ConfigTable, ABadRowIsADataFaultNamingTheRecordAfterTheRowsBeforeIt) {
+    // A final CR LF leaves an empty last row; an LF-only line end runs two rows into one.
+    for (const std::string text : {"1,2,a\r\n", "1,2,a\r\n2,2,b\n3,2,c"}) {
         int delivered = 0;
         const auto count = [&](const Ref<Sample>&) { ++delivered; };
         EXPECT_THAT([&] { createObjectListCallBack<Sample>(text, count); },
-                    testing::ThrowsMessage<DataFault>(
-                        testing::AllOf(testing::StartsWith("[class Sample] "), testing::HasSubstr(where))));
+                    testing::ThrowsMessage<DataFault>("[class Sample] 无法解析数据，配置表字段长度不一样"));
         createObjectListCallBack<Sample>(text, count, BadRow::Skip);
         EXPECT_EQ(delivered, 2);
     }

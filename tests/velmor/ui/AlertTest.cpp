@@ -1,11 +1,14 @@
 #include "component/GScreen.h"
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
+#include "platform/controls/PopUpManager.h"
 #include "platform/mvc/Command.h"
 #include "support/OverlayTest.h"
+#include "velmor/GameManager.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/CommandEvent.h"
+#include "velmor/events/NetEvent.h"
 #include "velmor/events/ViewEvent.h"
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/mediator/base/SingleMediator.h"
@@ -23,6 +26,10 @@ struct BlankScreen : GScreen {
 
 struct Ignored : Command {
     void execute() {}
+};
+
+struct IgnoredRequest : Command {
+    void execute(const WebRequest&) {}
 };
 
 constexpr MediatorName<int> kBlankScreen{"BlankMediator"};
@@ -92,6 +99,37 @@ TEST_F(AlertTest, EachButtonTakesItsRouteAndCloses) {
         press(buttons.back());
         EXPECT_EQ(std::exchange(entered, ""), route);
         EXPECT_FALSE(isOpen());
+    }
+}
+
+TEST_F(AlertTest, ViewsRaiseAllKindsButThoseThatOnlyCommandsAndModelsAskFor) {
+    facade.registerCommand<IgnoredRequest>(WEB_REQUEST);  // no server answers the shell's reports here
+    GameManager shell;
+    shell.init(*layers);
+    loadAssets({"image/texture/firstTopupAward.png"});
+    const auto gift = facade.proxy<model::Gift>().getGiftObj(1048);
+    // Whether a view's event opens it. Asked for by a notification, every kind but RESTART opens.
+    const std::pair<AlertKind, bool> kinds[] = {
+        {WARNING_TIPS, true},  {OPERATING_TIPS, true}, {WHETHER, true},       {EXIT, true},
+        {CARDLIST_FULL, true}, {GO_PVE, true},         {GO_PVE_MALL, true},   {GO_PVP, true},
+        {GO_PVP_MALL, true},   {GO_TOPUP, true},       {GO_MALL, true},       {HELP, true},
+        {TEXT, true},          {RESTART, false},       {ANNOUNCEMENT, false}, {RESTARTGAME, false},
+        {UPDATEGAME, false},   {FIRST_TOPUP, false},   {RECEIVE_GIFT, false}, {JOIN_EVERYDAYAC, false},
+    };
+    const auto opens = [this](const std::function<void()>& ask) {
+        const int before = layers->popupLayer()->numChildren();
+        ask();
+        loop.advance(300);
+        const bool opened = layers->popupLayer()->numChildren() > before;
+        for (const auto& child : std::vector(layers->popupLayer()->children())) {
+            PopUpManager::isPopUp(*child) ? PopUpManager::removePopUp(*child) : child->removeFromParent();
+        }
+        return opened;
+    };
+    for (const auto& [kind, isRaised] : kinds) {
+        const AlertRequest request{.kind = kind, .text = "Not now.", .gift = gift, .notices = Value::list()};
+        EXPECT_EQ(opens([&] { raiseAlert(*layers->uiLayer(), request); }), isRaised) << kind.name;
+        EXPECT_EQ(opens([&] { showAlert(request); }), kind != RESTART) << kind.name;
     }
 }
 

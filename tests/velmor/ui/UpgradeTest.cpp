@@ -1,7 +1,9 @@
+#include "component/layout/HBox.h"
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
 #include "core/sound/SoundEvent.h"
 #include "core/text/Langage.h"
+#include "platform/controls/Label.h"
 #include "support/OverlayTest.h"
 #include "velmor/mediator/ScreenRegistry.h"
 #include "velmor/module/staticData/RankHonourObj.h"
@@ -39,6 +41,28 @@ TEST_F(UpgradeTest, ShowsBothLevelsWithOneFanfare) {
               (Texts{"Level: ", "5", "40", "Leadership: ", to_string(from.leadership), to_string(to.leadership),
                      tr(3374) + ": ", to_string(from.bagSize), to_string(to.bagSize)}));
     EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(UpgradeTest, CentresEachLevelRowOnItsOwnTexts) {
+    promote(Kind::level, 5, 40);
+    std::vector<HBox*> lines;
+    const std::function<void(DisplayObject&)> collect = [&](DisplayObject& object) {
+        if (auto* line = dynamic_cast<HBox*>(&object)) lines.push_back(line);
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+            for (const auto& child : container->children()) collect(*child);
+        }
+    };
+    collect(*layers);
+    ASSERT_EQ(lines.size(), 3u);
+    for (HBox* line : lines) {
+        const Rect shown = line->boundsIn(nullptr);
+        EXPECT_DOUBLE_EQ(shown.center().x, line->parent()->boundsIn(nullptr).center().x);
+        for (const auto& child : line->children()) {
+            if (auto* label = dynamic_cast<Label*>(child.get())) {
+                EXPECT_DOUBLE_EQ(label->width(), label->textSize().width) << label->text();
+            }
+        }
+    }
 }
 
 TEST_F(UpgradeTest, ShowsTheRanksOfTheOwnCampAndSurvivesAnUnknownOne) {

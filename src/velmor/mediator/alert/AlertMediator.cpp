@@ -177,42 +177,56 @@ Shown showGift(const AlertRequest& request) {
     return request.gift ? showView<View>(request.gift) : nullptr;
 }
 
-struct Builder {
+/// How a kind reaches the hub: as a view's bubbling event, which the shell controller passes on, or only as a
+/// notification.
+enum class WayIn { event, notification };
+
+struct KindRow {
     AlertKind kind;
-    Shown (*show)(const AlertRequest&);
+    WayIn wayIn;
+    Shown (*show)(const AlertRequest&);  ///< Null for a kind that shows nothing.
 };
 
-/// A kind without a row, as `RESTART`, shows nothing.
-constexpr Builder kBuilders[] = {
-    {AlertEvent::WARNING_TIPS, showWarning},
-    {AlertEvent::OPERATING_TIPS, showToast},
-    {AlertEvent::WHETHER, showQuestion},
-    {AlertEvent::EXIT, showExit},
-    {AlertEvent::RESTARTGAME, showRestart},
-    {AlertEvent::UPDATEGAME, showUpdate},
-    {AlertEvent::CARDLIST_FULL, showCardBagFull},
-    {AlertEvent::GO_PVE, showGoPve},
-    {AlertEvent::GO_PVE_MALL, showGoPveOrMall},
-    {AlertEvent::GO_PVP, showGoPvp},
-    {AlertEvent::GO_PVP_MALL, showGoPvpOrMall},
-    {AlertEvent::GO_TOPUP, showGoTopUp},
-    {AlertEvent::GO_MALL, showGoMall},
-    {AlertEvent::JOIN_EVERYDAYAC, showJoinEvent},
-    {AlertEvent::ANNOUNCEMENT, showNotices},
-    {AlertEvent::HELP, showText<ui::Help>},
-    {AlertEvent::TEXT, showText<ui::TextPopup>},
-    {AlertEvent::FIRST_TOPUP, showGift<ui::FirstTopup>},
-    {AlertEvent::RECEIVE_GIFT, showGift<ui::ReceiveGiftPopup>},
+/// Every kind. One that is not here shows nothing.
+constexpr KindRow kKinds[] = {
+    {AlertEvent::WARNING_TIPS, WayIn::event, showWarning},
+    {AlertEvent::OPERATING_TIPS, WayIn::event, showToast},
+    {AlertEvent::WHETHER, WayIn::event, showQuestion},
+    {AlertEvent::RESTART, WayIn::event, nullptr},
+    {AlertEvent::EXIT, WayIn::event, showExit},
+    {AlertEvent::CARDLIST_FULL, WayIn::event, showCardBagFull},
+    {AlertEvent::GO_PVE, WayIn::event, showGoPve},
+    {AlertEvent::GO_PVE_MALL, WayIn::event, showGoPveOrMall},
+    {AlertEvent::GO_PVP, WayIn::event, showGoPvp},
+    {AlertEvent::GO_PVP_MALL, WayIn::event, showGoPvpOrMall},
+    {AlertEvent::GO_TOPUP, WayIn::event, showGoTopUp},
+    {AlertEvent::GO_MALL, WayIn::event, showGoMall},
+    {AlertEvent::HELP, WayIn::event, showText<ui::Help>},
+    {AlertEvent::TEXT, WayIn::event, showText<ui::TextPopup>},
+    {AlertEvent::ANNOUNCEMENT, WayIn::notification, showNotices},
+    {AlertEvent::RESTARTGAME, WayIn::notification, showRestart},
+    {AlertEvent::UPDATEGAME, WayIn::notification, showUpdate},
+    {AlertEvent::FIRST_TOPUP, WayIn::notification, showGift<ui::FirstTopup>},
+    {AlertEvent::RECEIVE_GIFT, WayIn::notification, showGift<ui::ReceiveGiftPopup>},
+    {AlertEvent::JOIN_EVERYDAYAC, WayIn::notification, showJoinEvent},
 };
 
 }  // namespace
 
 void AlertMediator::onRegister() {
     addEvent(ALERT_SHOW_VIEW, [this](const AlertRequest& request) {
-        for (const Builder& builder : kBuilders) {
-            if (builder.kind == request.kind) return follow(builder.show(request));
+        for (const KindRow& row : kKinds) {
+            if (row.kind == request.kind && row.show) return follow(row.show(request));
         }
     });
+}
+
+std::vector<AlertKind> AlertMediator::kindsOfViews() {
+    std::vector<AlertKind> kinds;
+    for (const KindRow& row : kKinds) {
+        if (row.wayIn == WayIn::event) kinds.push_back(row.kind);
+    }
+    return kinds;
 }
 
 void AlertMediator::follow(const Ref<GPopup>& alert) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "component/GPopup.h"
+#include "velmor/events/AlertEvent.h"
 #include "velmor/mediator/base/BaseMediator.h"
 
 namespace velmor {
@@ -10,6 +13,9 @@ namespace velmor {
 class AlertMediator : public MultiMediator {
 public:
     using MultiMediator::MultiMediator;
+
+    /// The kinds that a view may raise as a bubbling event of the kind's name; the others come only as notifications.
+    static std::vector<AlertKind> kindsOfViews();
 
     /// Whether one waits for an answer, for a mediator registered after `ALERT_OPEN` was sent.
     bool isAnyOpen() const { return openAlerts_ > 0; }

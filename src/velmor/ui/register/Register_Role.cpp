@@ -103,7 +103,7 @@ void Register_Role::addCampRow() {
 }
 
 void Register_Role::addNameRow() {
-    const auto row = addChild(make<HBox>(8, VAlign::Middle), {.horizontalCenter = 0, .bottom = 12});
+    const auto row = addChild(make<HBox>(8, VAlign::Middle), {.horizontalCenter = 0, .bottom = 0});
     onTouchEnd(*row->addChild(getImage("dice_1")), owned(&Register_Role::drawName));
 
     name_ = row->addChild(getTextInput("name_txt", "textInput_A", 260, 56));

@@ -26,8 +26,8 @@ constexpr char kFanfare[] = "victory";
 constexpr char kUnknown[] = "-";  ///< For a level or rank that the tables lack.
 constexpr double kGlowTickMs = 100;
 
-Ref<GLabel> captionLabel(int text, double width = 0) {
-    return getLabel(captioned(text), "g_font1068_l", width);
+Ref<GLabel> captionLabel(int text) {
+    return getLabel(captioned(text), "g_font1068_l");
 }
 
 /// What both contents have: the fanfare, the title and the way a change is shown.
@@ -67,7 +67,7 @@ public:
         const auto column = addChild(make<VBox>(5, HAlign::Center, w, h));
         column->setVerticalAlign(VAlign::Middle);
         const auto addRow = [&](int caption, int LevelInfo::*figure, bool hasBar) {
-            column->addChild(changeRow({48, 38, hasBar}, captionLabel(caption, kCaptionWidth),
+            column->addChild(changeRow({48, 38, hasBar}, captionLabel(caption),
                                        figureLabel(role.getLevelInfo(oldLevel), figure),
                                        figureLabel(role.getLevelInfo(newLevel), figure)));
         };
@@ -77,12 +77,8 @@ public:
     }
 
 private:
-    // These line the three rows up.
-    static constexpr double kCaptionWidth = 112;
-    static constexpr double kFigureWidth = 32;
-
     static Ref<GLabel> figureLabel(const std::optional<LevelInfo>& info, int LevelInfo::*figure) {
-        return getLabel(info ? std::to_string(*info.*figure) : kUnknown, "g_font1007_l", kFigureWidth);
+        return getLabel(info ? std::to_string(*info.*figure) : kUnknown, "g_font1007_l");
     }
 };
 
