@@ -1,8 +1,10 @@
 #include "component/GScreen.h"
+#include "component/GScrollText.h"
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
 #include "platform/mvc/Command.h"
 #include "support/OverlayTest.h"
+#include "velmor/Config.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/AlertEvent.h"
 #include "velmor/events/CommandEvent.h"
@@ -196,6 +198,17 @@ TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
         EXPECT_TRUE(isOpen()) << kind.name;
         pressOutside();
         EXPECT_FALSE(isOpen()) << kind.name;
+    }
+}
+
+TEST_F(AlertTest, TheHelpTextNarrowsOnAPhoneWhoseSidesAreCutSoThatItsRightEndStaysInView) {
+    for (const auto& [cut, width] : {std::pair{0, 660.0}, {60, 660.0}, {100, 620.0}}) {
+        Config::PADDING_L = cut;
+        show({.kind = HELP, .text = "Heroes grow."});
+        const auto* text = findShown<GScrollText>(*stage, [](const GScrollText&) { return true; });
+        ASSERT_TRUE(text) << cut;
+        EXPECT_EQ(text->width(), width) << cut;
+        pressOutside();
     }
 }
 
