@@ -202,7 +202,8 @@ TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
 }
 
 TEST_F(AlertTest, TheHelpTextNarrowsOnAPhoneWhoseSidesAreCutSoThatItsRightEndStaysInView) {
-    for (const auto& [cut, width] : {std::pair{0, 660.0}, {60, 660.0}, {100, 620.0}}) {
+    // Ends on a screen that cuts nothing, which the other tests of this process expect.
+    for (const auto& [cut, width] : {std::pair{60, 660.0}, {100, 620.0}, {0, 660.0}}) {
         Config::PADDING_L = cut;
         show({.kind = HELP, .text = "Heroes grow."});
         const auto* text = findShown<GScrollText>(*stage, [](const GScrollText&) { return true; });
