@@ -91,6 +91,9 @@ TEST_F(ListTest, TappingTheSelectedRowAgainTriggersButChangesNothing) {
     EXPECT_EQ(triggers, 3);
     EXPECT_THAT(shownTextures(*find("row_0")), ElementsAre("item_bg", "icon_tick"));
     EXPECT_THAT(shownTextures(*find("row_2")), ElementsAre("item_selected", "icon_tick"));
+    list->setSelectedIndex(0);
+    EXPECT_EQ(triggers, 3) << "a selection the list makes itself is not a tap for the guide";
+    list->setSelectedIndex(2);
 
     drag({150, 40}, {600, 40});
     list->setEnabled(false);

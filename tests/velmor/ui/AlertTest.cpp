@@ -1,9 +1,11 @@
 #include "component/GScreen.h"
+#include "component/GScrollText.h"
 #include "core/Manager.h"
 #include "core/resource/ILibrary.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/mvc/Command.h"
 #include "support/OverlayTest.h"
+#include "velmor/Config.h"
 #include "velmor/GameManager.h"
 #include "velmor/command/enter/RouteTable.h"
 #include "velmor/events/AlertEvent.h"
@@ -234,6 +236,18 @@ TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
         EXPECT_TRUE(isOpen()) << kind.name;
         pressOutside();
         EXPECT_FALSE(isOpen()) << kind.name;
+    }
+}
+
+TEST_F(AlertTest, TheHelpTextNarrowsOnAPhoneWhoseSidesAreCutSoThatItsRightEndStaysInView) {
+    // Ends on a screen that cuts nothing, which the other tests of this process expect.
+    for (const auto& [cut, width] : {std::pair{60, 660.0}, {100, 620.0}, {0, 660.0}}) {
+        Config::PADDING_L = cut;
+        show({.kind = HELP, .text = "Heroes grow."});
+        const auto* text = findShown<GScrollText>(*stage, [](const GScrollText&) { return true; });
+        ASSERT_TRUE(text) << cut;
+        EXPECT_EQ(text->width(), width) << cut;
+        pressOutside();
     }
 }
 

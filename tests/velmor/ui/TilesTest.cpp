@@ -40,6 +40,7 @@
 #include "velmor/ui/widget/GiftInfoItem.h"
 #include "velmor/ui/widget/GiftThumb.h"
 #include "velmor/ui/widget/ItemThumb.h"
+#include "velmor/ui/widget/LabelHbox.h"
 #include "velmor/ui/widget/RoleRoundThumb.h"
 #include "velmor/ui/widget/RoleThumb.h"
 #include "velmor/ui/widget/Thumb.h"
@@ -266,6 +267,21 @@ TEST_F(TilesTest, ABareCardShowsItsDefinitionsHealth) {
     const auto bare = cards.createCardObj("0", kLeader);
     const std::string text = openDetail({.type = Detail::card, .cardObj = bare});
     EXPECT_NE(text.find("HP: " + std::to_string(bare->ConfigObj->MaxHP)), std::string::npos) << text;
+}
+
+TEST_F(TilesTest, EveryCaptionLineOfACardsPanelLeavesTheUsualGapBeforeItsValue) {
+    for (const auto& detail : {route::Detail{.type = Detail::card, .cardObj = captain()},
+                               route::Detail{.type = Detail::card, .configCardObj = cards.getCardConfigObj(25600)}}) {
+        openDetail(detail);
+        int lines = 0;
+        findShown<LabelHbox>(*root->popupLayer(), [&lines](const LabelHbox& line) {
+            const DisplayObject& caption = *line.childAt(0);
+            EXPECT_EQ(line.valueLabel().x() - (caption.x() + caption.width()), 5) << textOf(line);
+            ++lines;
+            return false;
+        });
+        EXPECT_GE(lines, 8) << "four figures, two skills and two origin lines at least";
+    }
 }
 
 TEST_F(TilesTest, TheStarBadgeSitsOnTheFacesBottomEdgeWithItsDigitCentred) {

@@ -4,8 +4,7 @@
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/ui/widget/BitmapLabel.h"
 #include "velmor/ui/widget/BlackBackgroundLabel.h"
-#include "velmor/ui/widget/CardCombatInfoH.h"
-#include "velmor/ui/widget/CardCombatInfoV.h"
+#include "velmor/ui/widget/CardCombatBox.h"
 #include "velmor/ui/widget/EffectButton.h"
 #include "velmor/ui/widget/ExpProessBar.h"
 #include "velmor/ui/widget/HonourUI.h"
@@ -110,6 +109,18 @@ TEST_F(WidgetTest, AMirroredPictureKeepsItsPlaceAndACopyHoldsItsPixels) {
     EXPECT_EQ(copy.pixel(0, 0).a, 0);
     EXPECT_EQ(copy.pixel(15, 15).a, 255);
     EXPECT_EQ(DisplayObjectUtil::copyAsBitmapData(*picture, false).pixel(0, 0), Rgba::of(0xCCCCCC));
+}
+
+TEST_F(WidgetTest, ACurrencyShrinksOnlyANumberThatWouldRunPastItsPlateIntoTheIcon) {
+    stage->addChild(make<RoleBaseInfo>(*role, std::vector{RoleBaseInfo::GOLD}));
+    for (const auto& [count, isShrunk] : {std::pair{15, false}, {123456789, true}, {15, false}}) {
+        role->Gold->Num = count;
+        loop.step();
+        const DisplayObject& number = *find("gold");
+        const DisplayObjectContainer& box = *number.parent();
+        EXPECT_GE(number.boundsIn(&box).x, box.childAt(1)->boundsIn(&box).right()) << count;
+        EXPECT_EQ(number.scaleX() < 1, isShrunk) << count;
+    }
 }
 
 TEST_F(WidgetTest, AllAreDrawnWithTheSampleArt) {

@@ -4,6 +4,7 @@
 
 #include "component/ComponentEvent.h"
 #include "support/KitTest.h"
+#include "support/OverlayTest.h"
 #include "velmor/ui/base/PagePopup.h"
 #include "velmor/ui/base/ScenePopup.h"
 #include "velmor/ui/base/SimplePopup.h"
@@ -37,6 +38,14 @@ private:
     void navTrigger(const NavRow& row) override { tabsShown.push_back(row.name); }
 };
 
+/// Tabs of three lengths: one that fits, one a little wider than the room its frame leaves, one far wider.
+class Labelled : public PagePopup {
+public:
+    Labelled() : PagePopup(650, 526) {
+        setData({.navRows = {{"One", "one_btn"}, {"Decompose", "decompose_btn"}, {"Decompose them all", "all_btn"}}});
+    }
+};
+
 class WindowsTest : public KitTest {
 protected:
     const int& backRoutes = count(*stage, SEND_BACK_ROUTE);
@@ -63,6 +72,22 @@ TEST_F(WindowsTest, APagePopupZoomsInSwitchesTabsAndLeavesByItsBackRoute) {
     loop.advance(500);
     EXPECT_EQ(backRoutes, 1);
     EXPECT_EQ(popups->numChildren(), 0);
+}
+
+TEST_F(WindowsTest, ATabsLabelShrinksOnlyWhereTheFrameWouldHideIt) {
+    constexpr double kInset = 10;
+    constexpr double kFrameStart = 104;
+    make<Labelled>()->addPopUp();
+    loop.advance(500);
+    for (const char* name : {"one_btn", "decompose_btn", "all_btn"}) {
+        const DisplayObject& row = *find(name);
+        // Measuring the text lays the label out, which a const label cannot.
+        auto* label = const_cast<GLabel*>(findShown<GLabel>(row, [](const GLabel&) { return true; }));
+        ASSERT_TRUE(label) << name;
+        const double natural = label->textSize().width;
+        EXPECT_DOUBLE_EQ(label->boundsIn(&row).x, kInset) << name;
+        EXPECT_NEAR(label->boundsIn(&row).right(), kInset + std::min(natural, kFrameStart - kInset), 0.01) << name;
+    }
 }
 
 TEST_F(WindowsTest, AWindowClosedOrTakenAwayWhileOpeningBuildsNoContent) {

@@ -196,8 +196,13 @@ void Area::initData(const AreaArgs& args) {
     rate_ = addSubtitle();
     content_ = addToColumn(make<AnchorBox>(kContentSize.width, kContentSize.height), 112);
     addTabs();
-    showTier(tab);
     listen(*this, CHALLENGE, &Area::challenge);
+}
+
+void Area::initialize() {
+    PvpScreen::initialize();
+    // Pressed on the stage, so that its click and its trigger are heard as those of a touch would be.
+    tabs_.group()[std::clamp(args_.tab, 0, kTierCount - 1)]->trigger();
 }
 
 void Area::addTabs() {

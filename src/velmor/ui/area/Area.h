@@ -31,6 +31,9 @@ public:
     /// The index of the tier that is shown.
     int getAreaType() const { return tabs_.index(); }
 
+protected:
+    void initialize() override;
+
 private:
     void addTabs();
     void showTier(int index);

@@ -30,6 +30,9 @@ struct WindowData {
 /// has zoomed in. A window calls `setData` in its `initData` and fills `content()` in `initContent` and `navTrigger`.
 class FramedWindow {
 public:
+    /// How far the frame reaches over the tabs' right end, where it hides their labels.
+    static constexpr double kNavOverlap = 18;
+
     /// The selected tab; 0 in a window without tabs.
     int navId() const;
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr Rect kSkinGrid{30, 0, 60, 73};
 constexpr double kLabelInset = 10;
-/// The window's frame covers the right end of a tab; a long label shrinks to stay clear of it.
-constexpr double kLabelRightInset = 22;
 
 }  // namespace
 
@@ -33,8 +31,9 @@ void ListItemRendererA::drawItem(const Ref<NavRow>& row) {
 void ListItemRendererA::drawSelection() {
     skin_->setTexture(getTexture(isSelected() ? "button_a_selected_btn" : "button_a_up_btn"));
     label_->setTextFormat(BitmapFontFormatUtil::getTextFormat(isSelected() ? "g_font1004_l" : "g_font1010_l"));
-    const double room = box().width - kLabelInset - kLabelRightInset;
-    shrinkToFit(*label_, room);
+    // The window's frame covers the right end of the tab; a label that would run under it shrinks to end where it
+    // begins, and would otherwise be cut off.
+    shrinkToFit(*label_, box().width - FramedWindow::kNavOverlap - kLabelInset);
     invalidate(Dirty::Layout);
 }
 

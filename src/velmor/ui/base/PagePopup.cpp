@@ -5,7 +5,8 @@
 namespace velmor::ui {
 namespace {
 
-constexpr Point kNavPosition{18, 35};
+/// The frame stands at the tabs' full width, so it lies over the last `kNavOverlap` of them.
+constexpr Point kNavPosition{FramedWindow::kNavOverlap, 35};
 constexpr double kTitleCenterY = -2;
 /// The close button's centre, from the frame's top right corner.
 constexpr Point kCloseOffset{-22, 10};

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kNavTop = 45;
 constexpr double kNavShortfall = 40;
-/// The frame lies over this much of the tabs.
-constexpr double kNavOverlap = 18;
 constexpr Point kContentInset{40, 12};
 /// The close button's centre, from the window's top right corner.
 constexpr Point kCloseOffset{-25, 10};

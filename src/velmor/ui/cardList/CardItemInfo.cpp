@@ -8,7 +8,6 @@
 #include "velmor/module/skill/SkillObj.h"
 #include "velmor/ui/widget/Captions.h"
 #include "velmor/ui/widget/CardAvatar.h"
-#include "velmor/ui/widget/CardCombatInfoV.h"
 #include "velmor/ui/widget/EquipItem.h"
 #include "velmor/ui/widget/LabelHbox.h"
 #include "velmor/ui/widget/Trimmings.h"

@@ -4,6 +4,7 @@
 
 #include "component/GButton.h"
 #include "component/layout/VBox.h"
+#include "velmor/ui/widget/CardCombatBox.h"
 
 namespace velmor::model {
 class CardObj;
@@ -12,7 +13,6 @@ class CardObj;
 namespace velmor::ui {
 
 class CardAvatar;
-class CardCombatInfoV;
 class EquipItem;
 class LabelHbox;
 

@@ -37,7 +37,7 @@ constexpr double kNameRoom = 156;
 constexpr double kSlotOverhang = 100;
 
 Ref<LabelHbox> getLine(int captionId, std::string value, std::uint32_t color = kGreen) {
-    return make<LabelHbox>(captioned(captionId), std::move(value), "g_font1022_l", color, 0);
+    return make<LabelHbox>(captioned(captionId), std::move(value), "g_font1022_l", color);
 }
 
 Ref<HBox> createNameRow(const Ref<model::ConfigCardObj>& card) {

@@ -8,7 +8,7 @@
 #include "velmor/module/item/ItemObj.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/ui/formation/EmbattlePopup.h"
-#include "velmor/ui/widget/CardCombatInfoH.h"
+#include "velmor/ui/widget/CardCombatBox.h"
 #include "velmor/ui/widget/CardListAllItem.h"
 
 namespace velmor::ui {

@@ -7,7 +7,7 @@
 #include "velmor/module/card/CardObj.h"
 #include "velmor/module/friend/FriendObj.h"
 #include "velmor/ui/base/VelmorListItem.h"
-#include "velmor/ui/widget/CardCombatInfoH.h"
+#include "velmor/ui/widget/CardCombatBox.h"
 #include "velmor/ui/widget/CardQualityStar.h"
 #include "velmor/ui/widget/CardThumb.h"
 

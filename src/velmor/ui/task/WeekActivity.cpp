@@ -61,7 +61,7 @@ void WeekActivity::initContent() {
     list_ = content().addChild(make<VelmorList<model::TaskObj>>(kListWidth, height));
     list_->list().setLayout(TiledRowsLayout{.verticalGap = 5, .padding = {.top = kListTopPadding}});
     list_->list().setRowType<WeekActivityItem>();
-    chooseDay(*days_.group()[today_ - 1]);
+    days_.group()[today_ - 1]->trigger();
 }
 
 void WeekActivity::addDayButtons() {

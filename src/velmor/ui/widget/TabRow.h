@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "component/GButtonGroup.h"
 #include "component/layout/HBox.h"
 
@@ -12,14 +14,21 @@ public:
     TabRow(double gap, std::string_view style, Size tabSize, Callback<int> onChoose);
 
     void addTab(std::string label, std::string name);
-    /// As a tap would, but without its sound.
+    /// Presses the tab as a touch would, with its click and its trigger. A row that is not on the stage yet presses it
+    /// when it gets there, so that both are heard.
     void choose(int index);
 
+protected:
+    void onAddedToStage() override;
+
 private:
+    void press(int index);
+
     std::string_view style_;
     Size tabSize_;
     Callback<int> onChoose_;
     GButtonGroup tabs_;
+    std::optional<int> pending_;
 };
 
 }  // namespace velmor::ui
