@@ -47,7 +47,7 @@ struct BusyCounter : Mediator {
 class EnterLoaderTest : public PlayerTest {
 protected:
     EnterLoaderTest() {
-        facade.registerCommand<HoldRequestCommand>(WEB_REQUEST);
+        standIn<HoldRequestCommand>(WEB_REQUEST);
         facade.registerMediator(busy);
     }
     ~EnterLoaderTest() override {
