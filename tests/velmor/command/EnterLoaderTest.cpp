@@ -162,6 +162,7 @@ TEST_F(EnterLoaderTest, ARouteAbandonedByTheNextOpensNothingAndReleasesTheBusyPo
 TEST_F(EnterLoaderTest, NothingOpensForARoleThatHasLoggedOut) {
     logIn();
     auto& user = facade.proxy<model::User>();
+    hub<RouteTable>().remove(EnterType::HALL.name);
     hub<RouteTable>().add(EnterType::HALL, [this] { ++opened; });
     startRoute({});
     user.removeAll();
