@@ -26,6 +26,16 @@ if(VELMOR_CHECKED)
     COMMAND sh -c [[out=$("$0" "$1" --shots "$2" 2>&1); [ $? -eq 1 ] && printf '%s' "$out" | grep -q 'its_line.journey:3:']]
             $<TARGET_FILE:velmor-drive> ${PROJECT_SOURCE_DIR}/tests/tools/drive/fails_at_its_line.journey
             ${CMAKE_BINARY_DIR}/shots/failure_names_its_line)
+  # A real window, whose GL driver the X server's screen chooses, is closed as no hidden one is: nothing that it
+  # leaves behind may fail the run unless it is the client's own.
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME window.startup
+      COMMAND ${XVFB_RUN} --auto-servernum --server-args=-screen\ 0\ 1280x720x24
+              $<TARGET_FILE:velmor-drive> ${PROJECT_SOURCE_DIR}/tests/journeys/startup.journey --show
+              --shots ${CMAKE_BINARY_DIR}/shots/window_startup)
+    set_tests_properties(window.startup PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy)
+  endif()
   add_test(NAME monkey.plain COMMAND velmor-drive --monkey 1 --steps 500)
   add_test(NAME monkey.faults COMMAND velmor-drive --monkey 1 --steps 500 --faults)
   add_test(NAME monkey.new_player

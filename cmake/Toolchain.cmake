@@ -19,6 +19,11 @@ endif()
 # Game arithmetic must give the server's results, so nothing may be fused. Designated initialisers leave out members.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 
+# The leaks that the checker of a sanitized build lets pass, which every program carries.
+file(READ cmake/leak-suppressions.txt VELMOR_LEAK_SUPPRESSIONS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/leak-suppressions.txt)
+configure_file(src/platform/display/LeakSuppressions.h.in generated/platform/display/LeakSuppressions.h @ONLY)
+
 add_library(velmor_options INTERFACE)
 target_include_directories(velmor_options INTERFACE src ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(velmor_options INTERFACE fmt::fmt Threads::Threads)

@@ -1,5 +1,7 @@
 #include "core/Hub.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +25,10 @@ Hubs::~Hubs() {
 Ref<void>& Hubs::slot(const std::type_info& table) {
     if (!tables) throw std::logic_error("the hubs exist only while the facade does");
     return (*tables)[table];
+}
+
+void requireNewRow(bool added, std::string_view hub, std::string_view name) {
+    if (!added) throw std::logic_error(fmt::format("the {} has a row for \"{}\" already", hub, name));
 }
 
 }  // namespace velmor

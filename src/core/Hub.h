@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <typeinfo>
 
 #include "core/Platform.h"
@@ -24,5 +25,9 @@ Table& hub() {
     if (!slot) slot = make<Table>();
     return *static_cast<Table*>(slot.get());
 }
+
+/// A hub keeps one row a name. A second row under a name in use is one copied from another feature, which would
+/// otherwise take that feature's place without a word: `added` false throws, naming the hub and the name.
+void requireNewRow(bool added, std::string_view hub, std::string_view name);
 
 }  // namespace velmor

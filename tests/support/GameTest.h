@@ -31,6 +31,13 @@ protected:
         return recorder->bodies;
     }
 
+    /// Binds a test's stand-in in place of the game's command.
+    template <class StandIn, class Body>
+    void standIn(Topic<Body> topic) {
+        facade.removeCommand(topic.name);
+        facade.registerCommand<StandIn>(topic);
+    }
+
     TestDevice device;
     Loop loop;
     BFacade facade;

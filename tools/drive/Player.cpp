@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/controls/Control.h"
 #include "platform/mvc/Facade.h"
@@ -49,6 +54,21 @@ double readWallTime(Words& words, double now) {
         if (end && *end == '\0') return static_cast<double>(timegm(&read)) * 1000 - kServerZoneMilliseconds;
     }
     throw Failure("a time is written as 2026-01-05 20:00:00, with or without the date and the seconds");
+}
+
+/// What a route takes, as a journey's author would read it.
+std::string argumentsOf(const std::type_info& type) {
+    if (type == typeid(std::nullptr_t)) return "no argument";
+    if (type == typeid(int)) return "a number";
+    if (type == typeid(std::string)) return "a text";
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    std::string written = status == 0 ? name.get() : type.name();
+    constexpr std::string_view kGame = "velmor::";
+    for (auto at = written.find(kGame); at != std::string::npos; at = written.find(kGame))
+        written.erase(at, kGame.size());
+    return written + ", which a step cannot write";
 }
 
 }  // namespace
@@ -180,15 +200,19 @@ void Player::back(Words&) {
 
 void Player::enter(Words& words) {
     const std::string route = words.text("the route");
-    std::any body;
-    if (words.startsWithNumber()) {
-        body = toInt(words.number("the argument"));
-    } else if (!words.empty()) {
-        body = words.text("the argument");
-    }
     Client& client = session_.client();  // whose start fills the route table
-    // The game takes a route without a row as nothing, which would come to light only at a later step.
-    if (!velmor::hub<velmor::RouteTable>().has(route)) throw Failure("there is no route " + route);
+    // The game takes a route without a row as nothing, and arguments of another type as none: either would come to
+    // light only at a later step.
+    const std::type_info* takes = velmor::hub<velmor::RouteTable>().bodyType(route);
+    if (!takes) throw Failure("there is no route " + route);
+    std::any body;
+    if (*takes == typeid(int) && words.startsWithNumber()) {
+        body = toInt(words.number("the argument"));
+    } else if (*takes == typeid(std::string) && !words.empty()) {
+        body = words.text("the argument");
+    } else if (!words.empty()) {
+        throw Failure(fmt::format("the route {} takes {}", route, argumentsOf(*takes)));
+    }
     client.loop().guarded([&] { velmor::enter(route, body); });
     session_.advance(kReaction);
 }

@@ -12,9 +12,14 @@
 #include "platform/value/Number.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// Wherever DISPLAY is set, SDL looks for the session bus, whose library keeps a block that is no leak of ours.
+#include <dlfcn.h>
+#include <fnmatch.h>
+#include <link.h>
+
+#include "platform/display/LeakSuppressions.h"
+
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return platform::kLeakSuppressions;
 }
 
 /// The leak checker's record of the thread storage of libraries loaded at run time (the GL driver's) can hold a
@@ -28,6 +33,40 @@ namespace platform {
 namespace {
 
 constexpr int kSmallestSide = 160;
+
+#ifdef __SANITIZE_ADDRESS__
+/// Whether a leak suppression names the library at `path`.
+bool isSuppressed(const std::string& path) {
+    constexpr std::string_view kLeak = "leak:";
+    std::string_view lines = kLeakSuppressions;
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+        if (!line.starts_with(kLeak)) continue;
+        const std::string pattern = "*" + std::string(line.substr(kLeak.size())) + "*";
+        if (fnmatch(pattern.c_str(), path.c_str(), 0) == 0) return true;
+    }
+    return false;
+}
+
+/// Keeps the libraries that the leak suppressions name loaded until the program exits, so that the leak checker
+/// sees their names in a leak's stack and still finds what their own variables hold. SDL and the GL driver unload
+/// them as the last window closes.
+void keepSuppressedLibrariesLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* paths) {
+            static_cast<std::vector<std::string>*>(paths)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& path : loaded) {
+        if (!path.empty() && isSuppressed(path)) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+#else
+void keepSuppressedLibrariesLoaded() {}
+#endif
 
 [[noreturn]] void cannotOpen() {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -90,7 +129,9 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& press) {
 class Window::Video {
 public:
     explicit Video(const WindowOptions& options)
-        : driver(options.headless), window(createWindow(options), SDL_DestroyWindow), renderer(window.get()) {}
+        : driver(options.headless), window(createWindow(options), SDL_DestroyWindow), renderer(window.get()) {
+        keepSuppressedLibrariesLoaded();  // the renderer has loaded the GL driver
+    }
 
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;

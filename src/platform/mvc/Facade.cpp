@@ -1,5 +1,7 @@
 #include "platform/mvc/Facade.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -38,11 +40,18 @@ void Facade::clearRegistries() {
 }
 
 void Facade::bindCommand(std::string_view name, void (*run)(const Delivery&)) {
-    commands_[std::string(name)] = run;
+    if (!commands_.emplace(name, run).second) {
+        // A second binding would take the first one's place without a word.
+        throw std::logic_error(fmt::format("\"{}\" is bound to a command already", name));
+    }
 }
 
 bool Facade::hasCommand(std::string_view name) const {
     return commands_.contains(name);
+}
+
+void Facade::removeCommand(std::string_view name) {
+    if (const auto found = commands_.find(name); found != commands_.end()) commands_.erase(found);
 }
 
 void Facade::registerProxy(std::string_view name, Ref<Proxy> proxy) {

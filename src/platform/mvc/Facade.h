@@ -21,6 +21,7 @@ public:
 
     static Facade& current();
 
+    /// A name is bound to one command: binding it again throws.
     template <class CommandClass, class Body>
     void registerCommand(Topic<Body> topic) {
         bindCommand(topic.name, [](const Delivery& delivery) {
@@ -34,6 +35,8 @@ public:
         });
     }
     bool hasCommand(std::string_view name) const;
+    /// Unbinds the name, so that another command may be bound to it.
+    void removeCommand(std::string_view name);
 
     /// Builds a `Model` and registers it under `Model::NAME`, in place of any proxy of that name.
     template <class Model, class... Args>

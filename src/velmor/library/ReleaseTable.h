@@ -23,7 +23,9 @@ public:
         std::string_view proxy;
     };
 
-    void add(std::string_view mediator, Row row) { rows_[mediator] = std::move(row); }
+    void add(std::string_view mediator, Row row) {
+        requireNewRow(rows_.emplace(mediator, std::move(row)).second, "release table", mediator);
+    }
     /// An empty row for a mediator that has none.
     const Row& row(std::string_view mediator) const;
 

@@ -31,7 +31,7 @@ public:
 
     template <class MediatorClass, class View = typename MediatorClass::View, class Args>
     void add(MediatorName<Args> name, Guard guard = nullptr) {
-        rows_[name] = {
+        const Row row{
             .makeView = []() -> Ref<DisplayObjectContainer> { return make<View>(); },
             .initData = [](DisplayObjectContainer& view,
                            const void* args) { static_cast<View&>(view).initData(*static_cast<const Args*>(args)); },
@@ -41,8 +41,11 @@ public:
             .guard = guard,
             .isScreen = std::is_base_of_v<GScreen, View>,
         };
+        requireNewRow(rows_.emplace(name, row).second, "screen registry", name);
     }
     bool has(std::string_view name) const { return rows_.contains(name); }
+    /// Takes the name's row away, so that another may be added under it.
+    void remove(std::string_view name) { rows_.erase(name); }
 
     /// Without a root, as in a test of the models, nothing opens.
     void setRoot(GameLayer& root) { root_ = &root; }

@@ -127,14 +127,23 @@ TEST(Session, WhatTheClientLacksOrThrowsFailsTheFrameUnlessTheJourneyAllowedIt) 
     EXPECT_EQ(failure(), "missing texture click");
 }
 
-TEST(Player, AnEnterStepFailsAtOnceOnARouteWithoutARow) {
+TEST(Player, AnEnterStepFailsAtOnceOnARouteWithoutARowOrOnArgumentsThatItDoesNotTake) {
     Session session(sampleSession());
     Player player(session);
     const auto failure = [&player](const std::string& step) {
         return failureOf([&] { player.play({.place = "test:1", .text = step}); });
     };
-    EXPECT_EQ(failure("enter TOWR 3"), "there is no route TOWR");
-    EXPECT_EQ(failure("enter TOWER"), "none") << "a known route that waits for a role does nothing";
+    const std::pair<std::string, std::string> kCases[] = {
+        {"enter TOWR 3", "there is no route TOWR"},
+        {"enter MALL gold", "the route MALL takes a number"},
+        {"enter HALL 3", "the route HALL takes no argument"},
+        {"enter DETAILINFO 3", "the route DETAILINFO takes route::Detail, which a step cannot write"},
+        // A known route that waits for a role does nothing.
+        {"enter TOWER", "none"},
+        {"enter MALL 10027", "none"},
+        {"enter CARDINFO 12", "none"},
+    };
+    for (const auto& [step, expected] : kCases) EXPECT_EQ(failure(step), expected) << step;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ struct BusyCounter : Mediator {
 class EnterLoaderTest : public PlayerTest {
 protected:
     EnterLoaderTest() {
-        facade.registerCommand<HoldRequestCommand>(WEB_REQUEST);
+        standIn<HoldRequestCommand>(WEB_REQUEST);
         facade.registerMediator(busy);
     }
     ~EnterLoaderTest() override {
@@ -182,6 +182,7 @@ TEST_F(EnterLoaderTest, ARouteAbandonedByTheNextOpensNothingAndReleasesTheBusyPo
 TEST_F(EnterLoaderTest, NothingOpensForARoleThatHasLoggedOut) {
     logIn();
     auto& user = facade.proxy<model::User>();
+    hub<RouteTable>().remove(EnterType::HALL.name);
     hub<RouteTable>().add(EnterType::HALL, [this] { ++opened; });
     startRoute({});
     user.removeAll();

@@ -19,13 +19,13 @@ struct Note : Command {
 class ReplySectionsTest : public GameTest {
 protected:
     ReplySectionsTest() {
-        facade.registerCommand<Note<'c'>>(UPDATE_CARD_DATA);
-        facade.registerCommand<Note<'r'>>(UPDATE_ROLE_DATA);
-        facade.registerCommand<Note<'i'>>(UPDATE_BACKPACK);
-        facade.registerCommand<Note<'q'>>(UPDATE_TASK_DATA);
-        facade.registerCommand<Note<'d'>>(UPDATE_DAY_DATA);
-        facade.registerCommand<Note<'e'>>(UPDATE_EQUIP_LIST_DATA);
-        facade.registerCommand<Note<'p'>>(UPDATE_BARRIER);
+        standIn<Note<'c'>>(UPDATE_CARD_DATA);
+        standIn<Note<'r'>>(UPDATE_ROLE_DATA);
+        standIn<Note<'i'>>(UPDATE_BACKPACK);
+        standIn<Note<'q'>>(UPDATE_TASK_DATA);
+        standIn<Note<'d'>>(UPDATE_DAY_DATA);
+        standIn<Note<'e'>>(UPDATE_EQUIP_LIST_DATA);
+        standIn<Note<'p'>>(UPDATE_BARRIER);
         hub<ReplyTable>().deferRoleSection = [](const Value&) { applied += 'F'; };
         hub<ReplyTable>().applyNewEmail = [](const Value&) { applied += 'n'; };
         hub<ReplyTable>().add("test.any", [](const Value&) { applied += 'M'; });

@@ -9,7 +9,14 @@
 #include "platform/storage/Files.h"
 #include "support/GameTest.h"
 #include "velmor/command/enter/RouteTable.h"
+#include "velmor/command/net/PacketTable.h"
+#include "velmor/command/net/PreCheckTable.h"
+#include "velmor/command/net/ReplyTable.h"
+#include "velmor/library/ReleaseTable.h"
 #include "velmor/mediator/ScreenRegistry.h"
+#include "velmor/mediator/hall/HallMediator.h"
+#include "velmor/module/net/Protocol_AMF.h"
+#include "velmor/module/net/Protocol_SOCKET.h"
 
 namespace velmor {
 namespace {
@@ -68,6 +75,37 @@ TEST_F(WiringTest, EveryScreenRouteAndCommandHasItsRow) {
     for (const std::string& name : declaredIn("src/velmor/events")) {
         EXPECT_TRUE(!name.ends_with("Command") || facade.hasCommand(name)) << name;
     }
+}
+
+struct Idle {
+    void execute() {}
+};
+
+TEST_F(WiringTest, ARowCopiedUnderANameThatAFeatureUsesIsRefusedByEveryHub) {
+    const std::pair<std::string, std::function<void()>> kCopies[] = {
+        {R"("WebRequestCommand" is bound to a command already)", [this] { facade.registerCommand<Idle>(WEB_REQUEST); }},
+        {R"(the screen registry has a row for "HallMediator" already)",
+         [] { hub<ScreenRegistry>().add<HallMediator>(MediatorEvent::HallMediator); }},
+        {R"(the route table has a row for "HALL" already)", [] { hub<RouteTable>().add(EnterType::HALL, [] {}); }},
+        {R"(the pre-check table has a row for "card.devour" already)",
+         [] { hub<PreCheckTable>().add(Protocol_AMF::devourCard, [](const Value&) { return false; }); }},
+        {R"(the reply table has a row for "shop.buyCoef" already)",
+         [] { hub<ReplyTable>().add(Protocol_AMF::buyCoef, [](const Value&) {}); }},
+        {R"(the release table has a row for "MallMediator" already)",
+         [] { hub<ReleaseTable>().add(MediatorEvent::MallMediator, {}); }},
+        {R"(the packet table has a row for "40002" already)",
+         [] { hub<PacketTable>().add(Protocol_SOCKET::packetRetChat, [](GByteArray&) {}); }},
+    };
+    for (const auto& [refusal, copy] : kCopies) {
+        try {
+            copy();
+            ADD_FAILURE() << "taken: " << refusal;
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), refusal);
+        }
+    }
+    EXPECT_EQ(hub<ReleaseTable>().row(MediatorEvent::MallMediator).atlases, (std::vector<std::string>{"bg_5", "mall"}))
+        << "the first row stays";
 }
 
 TEST_F(WiringTest, EveryMethodThatIsSentIsServedAndDocumented) {

@@ -21,7 +21,7 @@ struct KeepRequestBack : Command {
 class SweepTest : public BelongingsTest {
 protected:
     SweepTest() {
-        facade.registerCommand<KeepRequestBack>(WEB_REQUEST);
+        standIn<KeepRequestBack>(WEB_REQUEST);
         const auto level = make<model::LevelObj>();
         level->Stamina = 5;
         sweep.reset(1, player, [level](int) { return level; });

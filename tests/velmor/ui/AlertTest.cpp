@@ -57,6 +57,7 @@ protected:
 
     /// The route opens a blank screen, which takes the alert away inside its button's handler.
     void divert(std::string_view route) {
+        hub<RouteTable>().remove(route);
         hub<RouteTable>().add(Route<int>{route}, [this, route](int id) {
             entered = std::string(route) + (id ? " " + std::to_string(id) : "");
             removeMediator(kBlankScreen);
@@ -136,9 +137,9 @@ TEST_F(AlertTest, ViewsRaiseAllKindsButThoseThatOnlyCommandsAndModelsAskFor) {
 }
 
 TEST_F(AlertTest, DemandsHaveOneWayOut) {
-    facade.registerCommand<Ignored>(EXIT_GAME);
-    facade.registerCommand<Ignored>(RESTART_GAME);
-    facade.registerCommand<Ignored>(UPDATE_GAME);
+    standIn<Ignored>(EXIT_GAME);
+    standIn<Ignored>(RESTART_GAME);
+    standIn<Ignored>(UPDATE_GAME);
     const auto& addresses = record(UPDATE_GAME);
     for (const auto& [kind, button] :
          {std::pair{EXIT, "exit_btn"}, {RESTARTGAME, "update_btn"}, {UPDATEGAME, "update_btn"}}) {

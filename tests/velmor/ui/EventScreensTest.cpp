@@ -38,7 +38,7 @@ struct NeverSent : VelmorCommand {
 class EventScreensTest : public OverlayTest {
 protected:
     EventScreensTest() {
-        facade.registerCommand<NeverSent>(WEB_REQUEST);
+        standIn<NeverSent>(WEB_REQUEST);
         for (const AlertKind kind : {AlertEvent::OPERATING_TIPS, AlertEvent::WARNING_TIPS}) {
             owner.listen(*stage, EventType<AlertRequest>{kind.name},
                          [this](const AlertRequest& alert) { alerts.push_back(alert.text); });

@@ -47,12 +47,13 @@ struct CatchingMediator : MediatorOf<Caught<Args>> {
 
 class RouteDataTest : public OverlayTest {
 protected:
-    RouteDataTest() { facade.registerCommand<AnswerCommand>(WEB_REQUEST); }
+    RouteDataTest() { standIn<AnswerCommand>(WEB_REQUEST); }
 
     /// Puts a view that keeps its data list in place of the one registered under the name.
     template <class Args>
     static void catchView(MediatorName<Args> name) {
         Caught<Args>::args.reset();
+        hub<ScreenRegistry>().remove(name);
         hub<ScreenRegistry>().add<CatchingMediator<Args>>(name);
     }
 

@@ -424,7 +424,7 @@ TEST_F(TilesTest, ADeletedFriendsPopupClosesOnlyOnAReply) {
     struct NeverSent : VelmorCommand {
         void execute() {}
     };
-    facade.registerCommand<NeverSent>(WEB_REQUEST);
+    standIn<NeverSent>(WEB_REQUEST);
     const auto& requests = record(WEB_REQUEST);
     owner.listen(*stage, EventType<AlertRequest>{AlertEvent::WHETHER.name},
                  [](const AlertRequest& asked) { asked.onYes(); });

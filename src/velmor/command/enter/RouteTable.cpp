@@ -11,4 +11,9 @@ void RouteTable::run(const EnterRequest& request) const {
     if (!row.needsRole || playerRole()) row.ask(request.body);
 }
 
+const std::type_info* RouteTable::bodyType(std::string_view name) const {
+    const auto found = rows_.find(name);
+    return found == rows_.end() ? nullptr : found->second.body;
+}
+
 }  // namespace velmor

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <typeinfo>
 
 #include "core/Hub.h"
 #include "velmor/events/EnterType.h"
@@ -15,14 +16,18 @@ public:
     /// A route that does nothing while no role is logged in.
     template <class Body, class Function>
     void add(Route<Body> route, Function ask) {
-        rows_[route.name] = {withBody<Body>(ask), true};
+        addRow(route.name, {withBody<Body>(ask), &typeid(Body), true});
     }
     /// A route of the login road.
     template <class Body, class Function>
     void addPublic(Route<Body> route, Function ask) {
-        rows_[route.name] = {withBody<Body>(ask), false};
+        addRow(route.name, {withBody<Body>(ask), &typeid(Body), false});
     }
     bool has(std::string_view name) const { return rows_.contains(name); }
+    /// Takes the route's row away, so that another may be added under its name.
+    void remove(std::string_view name) { rows_.erase(name); }
+    /// The type of the route's arguments (`std::nullptr_t` for none), or null for a name without a row.
+    const std::type_info* bodyType(std::string_view name) const;
 
     /// A name without a row does nothing.
     void run(const EnterRequest& request) const;
@@ -32,8 +37,13 @@ private:
 
     struct Row {
         Ask ask;
+        const std::type_info* body;
         bool needsRole;
     };
+
+    void addRow(std::string_view name, Row row) {
+        requireNewRow(rows_.emplace(name, std::move(row)).second, "route table", name);
+    }
 
     template <class Body, class Function>
     static Ask withBody(Function ask) {

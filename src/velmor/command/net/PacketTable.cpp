@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
+#include "core/Hub.h"
 
 namespace velmor {
 
 void PacketTable::add(int messageId, Handler handler) {
-    if (!rows_.emplace(messageId, std::move(handler)).second) {
-        throw std::logic_error(fmt::format("message {} has a row already", messageId));
-    }
+    requireNewRow(rows_.emplace(messageId, std::move(handler)).second, "packet table", fmt::to_string(messageId));
 }
 
 void PacketTable::handle(int messageId, GByteArray& stream) const {

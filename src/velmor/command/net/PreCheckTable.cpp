@@ -1,15 +1,11 @@
 #include "velmor/command/net/PreCheckTable.h"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
+#include "core/Hub.h"
 
 namespace velmor {
 
 void PreCheckTable::add(std::string_view method, Check check) {
-    if (!checks_.emplace(method, std::move(check)).second) {
-        throw std::logic_error(fmt::format("\"{}\" has a pre-check already", method));
-    }
+    requireNewRow(checks_.emplace(method, std::move(check)).second, "pre-check table", method);
 }
 
 bool PreCheckTable::stops(std::string_view method, const platform::Value::List& arguments) const {

@@ -1,8 +1,6 @@
 #include "velmor/command/net/ReplyTable.h"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
+#include "core/Hub.h"
 
 namespace velmor {
 
@@ -17,9 +15,7 @@ void ReplyTable::add(std::string_view method, Handler handler) {
 }
 
 void ReplyTable::addRow(std::string_view method, Row row) {
-    if (!rows_.emplace(method, std::move(row)).second) {
-        throw std::logic_error(fmt::format("\"{}\" has a reply row already", method));
-    }
+    requireNewRow(rows_.emplace(method, std::move(row)).second, "reply table", method);
 }
 
 Reply ReplyTable::handle(std::string_view method, const Value& data) const {
