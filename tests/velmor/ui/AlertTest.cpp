@@ -106,7 +106,7 @@ TEST_F(AlertTest, EachButtonTakesItsRouteAndCloses) {
 }
 
 TEST_F(AlertTest, ViewsRaiseAllKindsButThoseThatOnlyCommandsAndModelsAskFor) {
-    facade.registerCommand<IgnoredRequest>(WEB_REQUEST);  // no server answers the shell's reports here
+    standIn<IgnoredRequest>(WEB_REQUEST);  // no server answers the shell's reports here
     GameManager shell;
     shell.init(*layers);
     loadAssets({"image/texture/firstTopupAward.png"});
