@@ -24,6 +24,13 @@ void OnlineTest::run(double milliseconds) {
     }
 }
 
+bool OnlineTest::runUntil(const std::function<bool()>& condition, double milliseconds) {
+    for (const double end = loop.now() + milliseconds; !condition(); run(Loop::kFrameMilliseconds)) {
+        if (loop.now() >= end) return false;
+    }
+    return true;
+}
+
 std::string OnlineTest::served() const {
     std::string text;
     for (const auto& call : server.calls())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "devserver/DevServer.h"
 #include "support/GameTest.h"
 
@@ -12,6 +14,8 @@ protected:
 
     /// Runs frames for that long; the default is enough for a few exchanges with the server.
     void run(double milliseconds = 100);
+    /// Runs frames until `condition` holds, for at most that long, and answers whether it came to hold.
+    bool runUntil(const std::function<bool()>& condition, double milliseconds);
     /// The names of the calls that have reached the server, with their results: "user.login=0 30001=0".
     std::string served() const;
 

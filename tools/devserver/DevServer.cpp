@@ -75,7 +75,10 @@ void DevServer::poll() {
 
 void DevServer::settle() {
     const auto deadline = std::chrono::steady_clock::now() + kLongestSettle;
-    for (poll(); platform::network::transfersInFlight() != http_->heldCount(); poll()) {
+    for (poll();; poll()) {
+        // The client first, so that a transfer it has just cancelled has hung up before the server counts.
+        const std::size_t inFlight = platform::network::transfersInFlight();
+        if (inFlight == http_->heldCount()) return;
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("a transfer does not finish");
         std::this_thread::sleep_for(kSettlePause);
     }

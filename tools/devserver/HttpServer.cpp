@@ -21,7 +21,10 @@ struct Exchange {
     HttpRequest request;
     std::optional<HttpReply> reply;
     double dueTime = 0;
-    bool abandoned = false;
+    /// Set while its connection's thread waits for the due time, and only asked under the lock, while that thread
+    /// sleeps: whether the client is still there.
+    const std::function<bool()>* isConnected = nullptr;
+    bool abandoned = false;  ///< The client went before the reply was due, or the connection is done with it.
 };
 
 }  // namespace
@@ -58,7 +61,7 @@ public:
 
     void poll() {
         const std::lock_guard lock(mutex_);
-        std::erase_if(held_, [this](const auto& each) { return each->abandoned || isDue(*each); });
+        forgetGoneClients();
         for (const auto& exchange : std::exchange(arrived_, {})) {
             exchange->reply = handler_(exchange->request);
             exchange->dueTime = clock_.monotonic() + exchange->reply->delay;
@@ -67,10 +70,24 @@ public:
         }
     }
 
-    std::size_t heldCount() const { return held_.size(); }
+    /// A client that has just hung up is not counted, though its connection's thread has yet to notice: a client in
+    /// this process that waits for the held replies alone must not stop waiting for the others too soon.
+    std::size_t heldCount() {
+        const std::lock_guard lock(mutex_);
+        forgetGoneClients();
+        return std::count_if(held_.begin(), held_.end(), [](const auto& each) { return each->isConnected; });
+    }
 
 private:
     bool isDue(const Exchange& exchange) const { return clock_.monotonic() >= exchange.dueTime; }
+
+    /// Under the lock. An exchange whose connection's thread has not yet begun to wait is kept, but not counted.
+    void forgetGoneClients() {
+        for (const auto& each : held_) {
+            if (each->isConnected && !(*each->isConnected)()) each->abandoned = true;
+        }
+        std::erase_if(held_, [this](const auto& each) { return each->abandoned || isDue(*each); });
+    }
 
     void respond(const httplib::Request& request, httplib::Response& response) {
         const auto exchange = std::make_shared<Exchange>();
@@ -83,20 +100,28 @@ private:
         response.status = reply.status;
         if (!reply.setCookie.empty()) response.set_header("Set-Cookie", reply.setCookie);
         if (reply.delay <= 0) return response.set_content(reply.body, reply.contentType);
-        response.set_content_provider(reply.body.size(), reply.contentType, [this, exchange](auto, auto, auto& sink) {
-            return sendWhenDue(*exchange, sink);
-        });
+        response.set_content_provider(
+            reply.body.size(), reply.contentType,
+            [this, exchange](auto, auto, auto& sink) { return sendWhenDue(*exchange, sink); },
+            [this, exchange](bool) { abandon(*exchange); });  // also where the content was never asked for
     }
 
     bool sendWhenDue(Exchange& exchange, httplib::DataSink& sink) {
         std::unique_lock lock(mutex_);
-        while (!isDue(exchange)) {
+        exchange.isConnected = &sink.is_writable;
+        while (!isDue(exchange) && !exchange.abandoned) {
             exchange.abandoned = stopping_ || !sink.is_writable();
-            if (exchange.abandoned) return false;
-            changed_.wait_for(lock, kHoldCheckInterval);
+            if (!exchange.abandoned) changed_.wait_for(lock, kHoldCheckInterval);
         }
+        exchange.isConnected = nullptr;  // the sink ends with this call
+        if (exchange.abandoned) return false;
         lock.unlock();
         return sink.write(exchange.reply->body.data(), exchange.reply->body.size());
+    }
+
+    void abandon(Exchange& exchange) {
+        const std::lock_guard lock(mutex_);
+        exchange.abandoned = true;
     }
 
     const platform::Clock& clock_;
@@ -125,7 +150,7 @@ void HttpServer::poll() {
     impl_->poll();
 }
 
-std::size_t HttpServer::heldCount() const {
+std::size_t HttpServer::heldCount() {
     return impl_->heldCount();
 }
 

@@ -38,8 +38,9 @@ public:
 
     int port() const;
     void poll();
-    /// How many clients wait for a reply that is not due.
-    std::size_t heldCount() const;
+    /// How many clients wait, still connected, for a reply that is not due. Call it after the clients in this process
+    /// have moved their bytes, and from the thread that polls.
+    std::size_t heldCount();
 
 private:
     class Impl;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/Network.h"
 #include "support/OnlineTest.h"
 #include "support/TestDevice.h"
 #include "velmor/events/NetEvent.h"
+#include "velmor/module/net/AMF_Module.h"
 
 namespace devserver {
 namespace {
@@ -82,6 +84,20 @@ TEST_F(GatewayTest, KnowsTheRoleByItsCookie) {
     request("unknown", 0);
     EXPECT_EQ(served(), "login=0 earn=0 unknown=-1");
     EXPECT_EQ(server.takeErrors().size(), 1U);
+}
+
+// A client that has hung up on a reply held back is not waited for, however soon the server looks, nor taken for the
+// one that waits for the next call.
+TEST_F(GatewayTest, ASettleWaitsForTheNextCallOnceTheClientHasHungUpOnAHeldReply) {
+    for (int round = 1; round <= 3; ++round) {
+        server.control("drop earn");
+        request("earn", 1);
+        facade.proxy<velmor::model::AMF_Module>().abandon("earn");
+        facade.send(velmor::WEB_REQUEST, {"login", {7}});
+        server.settle();
+        EXPECT_EQ(server.callCount(), 2U * round) << round;
+        EXPECT_EQ(platform::network::transfersInFlight(), 0U) << round;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kEcho = "test.echo";
 constexpr std::string_view kOther = "test.other";
+/// Less than a call's time-out.
+constexpr double kPatience = model::AMF_Module::kTimeout / 2;
 
 devserver::Services echoServices() {
     devserver::Services services;
@@ -118,12 +120,14 @@ TEST_F(WebRequestTest, ACallThatIsAskedAgainEndsAsLostWhereItsReplyWouldLeaveItW
     };
     for (const auto& [fault, reply, seen, askedAgain] : cases) {
         server.control(fault);
+        const std::size_t callsBefore = server.callCount();
         int asked = 0;
         request(kEcho, 7, true, loop.owned([&asked] { ++asked; }));
-        run();
+        ASSERT_TRUE(runUntil([&] { return server.callCount() > callsBefore; }, kPatience)) << fault << ": not served";
         if (reply) facade.send(WEB_RESULT, json::parse(reply));
+        // Within the call's own time-out, which would end it in another way.
+        EXPECT_TRUE(runUntil([this] { return isIdle(); }, kPatience)) << fault << ": still under way";
         EXPECT_EQ(witness->take(), seen) << fault;
-        EXPECT_TRUE(isIdle()) << fault;
         if (witness->onLeave) std::exchange(witness->onLeave, {})();
         EXPECT_EQ(asked, askedAgain) << fault;
     }
