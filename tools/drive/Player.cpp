@@ -5,10 +5,13 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "platform/controls/Control.h"
@@ -59,7 +62,7 @@ double readWallTime(Words& words, double now) {
 /// What a route takes, as a journey's author would read it.
 std::string argumentsOf(const std::type_info& type) {
     if (type == typeid(std::nullptr_t)) return "no argument";
-    if (type == typeid(int)) return "a number";
+    if (type == typeid(int)) return "a whole number";
     if (type == typeid(std::string)) return "a text";
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
@@ -69,6 +72,22 @@ std::string argumentsOf(const std::type_info& type) {
     for (auto at = written.find(kGame); at != std::string::npos; at = written.find(kGame))
         written.erase(at, kGame.size());
     return written + ", which a step cannot write";
+}
+
+/// The number that a word writes, if it is whole and fits an int.
+std::optional<int> wholeNumberIn(const std::string& word) {
+    const double number = parseNumber(word);
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (!fits || number != std::trunc(number)) return std::nullopt;  // not-a-number fits nowhere
+    return toInt(number);
+}
+
+/// What a step's argument gives a route whose body is of that type.
+std::any bodyFor(const std::string& route, const std::type_info& type, const std::string& word) {
+    if (type == typeid(std::string)) return unquoted(word);
+    const std::optional<int> number = type == typeid(int) ? wholeNumberIn(word) : std::nullopt;
+    if (!number) throw Failure(fmt::format("the route {} takes {}", route, argumentsOf(type)));
+    return *number;
 }
 
 }  // namespace
@@ -206,13 +225,7 @@ void Player::enter(Words& words) {
     const std::type_info* takes = velmor::hub<velmor::RouteTable>().bodyType(route);
     if (!takes) throw Failure("there is no route " + route);
     std::any body;
-    if (*takes == typeid(int) && words.startsWithNumber()) {
-        body = toInt(words.number("the argument"));
-    } else if (*takes == typeid(std::string) && !words.empty()) {
-        body = words.text("the argument");
-    } else if (!words.empty()) {
-        throw Failure(fmt::format("the route {} takes {}", route, argumentsOf(*takes)));
-    }
+    if (!words.empty()) body = bodyFor(route, *takes, words.word("the argument"));
     client.loop().guarded([&] { velmor::enter(route, body); });
     session_.advance(kReaction);
 }

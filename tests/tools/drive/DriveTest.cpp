@@ -135,7 +135,9 @@ TEST(Player, AnEnterStepFailsAtOnceOnARouteWithoutARowOrOnArgumentsThatItDoesNot
     };
     const std::pair<std::string, std::string> kCases[] = {
         {"enter TOWR 3", "there is no route TOWR"},
-        {"enter MALL gold", "the route MALL takes a number"},
+        {"enter MALL gold", "the route MALL takes a whole number"},
+        {"enter MALL 3.5", "the route MALL takes a whole number"},
+        {"enter MALL 1e12", "the route MALL takes a whole number"},
         {"enter HALL 3", "the route HALL takes no argument"},
         {"enter DETAILINFO 3", "the route DETAILINFO takes route::Detail, which a step cannot write"},
         // A known route that waits for a role does nothing.

@@ -13,6 +13,7 @@
 #include "velmor/events/NotificationEvent.h"
 #include "velmor/module/combat/Combat.h"
 #include "velmor/module/item/ItemObj.h"
+#include "velmor/module/net/Protocol_AMF.h"
 #include "velmor/module/role/RoleObj.h"
 #include "velmor/module/user/User.h"
 
@@ -167,6 +168,40 @@ TEST_F(EnterLoaderTest, AFightThatHeldGainsBackAndNeverOpensAppliesThem) {
         HoldRequestCommand::held.onNoReply(why);
         EXPECT_FALSE(player.IsCombating);
         EXPECT_EQ(player.Gold->Num, before + 5);
+    }
+}
+
+// The other fights count as fighting only once their first wave opens, so the gains of their first reply show at once.
+TEST_F(EnterLoaderTest, TheTowerWorldBossAndReplayFightsHoldGainsBackFromTheirFirstRequestOn) {
+    constexpr int kTowerLevel = 1;
+    constexpr int kBoss = 1;
+    constexpr int kStoredFight = 7;
+    constexpr int kRival = 130;
+    const struct {
+        Route<int> route;
+        int id;
+        std::string_view protocol;
+        bool holdsGainsBack;
+    } cases[] = {
+        {EnterType::PKTOWER, kTowerLevel, Protocol_AMF::pkTower, true},
+        {EnterType::PKWORLDBOSS, kBoss, Protocol_AMF::worldBossPK, true},
+        {EnterType::PLAY_COMBAT_RECORD, kStoredFight, Protocol_AMF::viewCombatRec, true},
+        {EnterType::PKFRIEND, kRival, Protocol_AMF::pkFriend, false},
+    };
+    model::RoleObj& player = logIn();
+    for (const auto& row : cases) {
+        const double before = player.Gold->Num;
+        enter(row.route, row.id);
+        finishLoading();
+        ASSERT_EQ(HoldRequestCommand::held.protocol, row.protocol) << row.route.name;
+        EXPECT_EQ(player.IsCombating, row.holdsGainsBack) << row.route.name;
+        if (row.holdsGainsBack) {
+            facade.proxy<model::Combat>().addBaseProperty(Value::map({{"Gold", before + 5}}));
+            EXPECT_EQ(player.Gold->Num, before) << row.route.name;
+        }
+        HoldRequestCommand::held.onNoReply(NoReply::refused);
+        EXPECT_FALSE(player.IsCombating) << row.route.name;
+        EXPECT_EQ(player.Gold->Num, row.holdsGainsBack ? before + 5 : before) << row.route.name;
     }
 }
 

@@ -89,6 +89,18 @@ TEST_F(SweepTest, ARestartResumesAPendingRunButCutsAPauseShort) {
     EXPECT_TRUE(isRun());
 }
 
+// Nothing is pending and nothing is due, so no run but this one would carry the sweep on.
+TEST_F(SweepTest, AStartInThePauseAfterTheReplyOfAStoppedRunRunsAtOnce) {
+    sweep.startWipeOut(5);
+    sweep.stopWipeOut();
+    answer();
+    loop.advance(500);
+    sweep.startWipeOut(5);
+    EXPECT_EQ(requests.size(), 2U);
+    loop.advance(1000);
+    EXPECT_TRUE(isRun());
+}
+
 TEST_F(SweepTest, AStopInThePauseBetweenRunsSendsNothingMore) {
     sweep.startWipeOut(5);
     answer();

@@ -39,6 +39,7 @@ constexpr MediatorName<int> kBlankScreen{"BlankMediator"};
 class AlertTest : public OverlayTest {
 protected:
     AlertTest() { hub<ScreenRegistry>().add<MediatorOf<BlankScreen>>(kBlankScreen); }
+    ~AlertTest() override { Config::PADDING_L = keptPadding_; }
 
     void show(const AlertRequest& request) {
         showAlert(request);
@@ -66,6 +67,9 @@ protected:
     }
 
     std::string entered;
+
+private:
+    const int keptPadding_ = Config::PADDING_L;  // a test may cut the sides; the tests after it expect the screen whole
 };
 
 TEST_F(AlertTest, EachButtonTakesItsRouteAndCloses) {
@@ -241,7 +245,6 @@ TEST_F(AlertTest, NotesCloseOnlyByATouchOutside) {
 }
 
 TEST_F(AlertTest, TheHelpTextNarrowsOnAPhoneWhoseSidesAreCutSoThatItsRightEndStaysInView) {
-    // Ends on a screen that cuts nothing, which the other tests of this process expect.
     for (const auto& [cut, width] : {std::pair{60, 660.0}, {100, 620.0}, {0, 660.0}}) {
         Config::PADDING_L = cut;
         show({.kind = HELP, .text = "Heroes grow."});
