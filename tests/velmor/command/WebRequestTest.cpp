@@ -133,6 +133,24 @@ TEST_F(WebRequestTest, ACallThatIsAskedAgainEndsAsLostWhereItsReplyWouldLeaveItW
     }
 }
 
+// A callback that gives its call up and asks the method anew leaves the new call pending, with its busy popup counted.
+TEST_F(WebRequestTest, ACallAskedAnewInTheCallbackOfTheOneItGaveUpStaysPending) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"delay * 10", "+busy announced +busy -busy announced reply -busy"},
+        {"fail *", "+busy +busy WARNING_TIPS(offline) -busy announced reply -busy"},
+    };
+    for (const auto& [fault, seen] : cases) {
+        server.control(fault);
+        const auto askAnew = loop.owned([this](const Reply*) {
+            facade.proxy<model::AMF_Module>().abandon(kEcho);
+            request();
+        });
+        facade.send(WEB_REQUEST, {.protocol = kEcho, .data = {7}, .callback = askAnew, .isLoading = true});
+        EXPECT_TRUE(runUntil([this] { return isIdle(); }, kPatience)) << fault << ": still under way";
+        EXPECT_EQ(witness->take(), seen) << fault;
+    }
+}
+
 TEST_F(WebRequestTest, ASecondCallOfAPendingMethodIsDroppedButOthersRunBesideIt) {
     server.control("delay test.echo 1000");
     request();

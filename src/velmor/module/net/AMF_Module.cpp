@@ -120,7 +120,10 @@ void AMF_Module::abandon(std::string_view protocol) {
 void AMF_Module::forget(PendingCall& call) {
     call.transfer.cancel();
     call.timeout.cancel();
-    pending_.erase(call.protocol);
+    // A callback may have abandoned the call and asked its method anew; that call stays pending.
+    if (const auto found = pending_.find(call.protocol); found != pending_.end() && found->second.get() == &call) {
+        pending_.erase(found);
+    }
 }
 
 Value AMF_Module::getRrequestData(std::string_view protocol) const {
