@@ -110,8 +110,11 @@ private:
         std::unique_lock lock(mutex_);
         exchange.isConnected = &sink.is_writable;
         while (!isDue(exchange) && !exchange.abandoned) {
-            exchange.abandoned = stopping_ || !sink.is_writable();
-            if (!exchange.abandoned) changed_.wait_for(lock, kHoldCheckInterval);
+            if (stopping_ || !sink.is_writable()) {
+                exchange.abandoned = true;
+            } else {
+                changed_.wait_for(lock, kHoldCheckInterval);
+            }
         }
         exchange.isConnected = nullptr;  // the sink ends with this call
         if (exchange.abandoned) return false;
@@ -128,7 +131,7 @@ private:
     Handler handler_;
     httplib::Server server_;
     int port_ = 0;
-    std::vector<std::shared_ptr<Exchange>> held_;  // only the polling thread's
+    std::vector<std::shared_ptr<Exchange>> held_;  // only the polling thread's, under the lock
 
     std::mutex mutex_;  // guards the exchanges and the two members below
     std::vector<std::shared_ptr<Exchange>> arrived_;

@@ -76,6 +76,10 @@ protected:
     }
 
     bool isIdle() { return !facade.proxy<model::AMF_Module>().hasPendingCalls(); }
+    /// By default within a call's own time-out, which would end it in another way.
+    bool runUntilIdle(double patience = kPatience) {
+        return runUntil([this] { return isIdle(); }, patience);
+    }
 
     Ref<Witness> witness = make<Witness>();
 };
@@ -125,29 +129,37 @@ TEST_F(WebRequestTest, ACallThatIsAskedAgainEndsAsLostWhereItsReplyWouldLeaveItW
         request(kEcho, 7, true, loop.owned([&asked] { ++asked; }));
         ASSERT_TRUE(runUntil([&] { return server.callCount() > callsBefore; }, kPatience)) << fault << ": not served";
         if (reply) facade.send(WEB_RESULT, json::parse(reply));
-        // Within the call's own time-out, which would end it in another way.
-        EXPECT_TRUE(runUntil([this] { return isIdle(); }, kPatience)) << fault << ": still under way";
+        EXPECT_TRUE(runUntilIdle()) << fault << ": still under way";
         EXPECT_EQ(witness->take(), seen) << fault;
         if (witness->onLeave) std::exchange(witness->onLeave, {})();
         EXPECT_EQ(asked, askedAgain) << fault;
     }
 }
 
-// A callback that gives its call up and asks the method anew leaves the new call pending, with its busy popup counted.
+// A callback that gives its call up and asks the method anew leaves the new call pending, with its busy popup counted,
+// however the first call ended; one that asks anew without giving it up is dropped, as the call is still pending.
 TEST_F(WebRequestTest, ACallAskedAnewInTheCallbackOfTheOneItGaveUpStaysPending) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"delay * 10", "+busy announced +busy -busy announced reply -busy"},
-        {"fail *", "+busy +busy WARNING_TIPS(offline) -busy announced reply -busy"},
+    const struct {
+        const char* fault;
+        bool givesUp;
+        const char* seen;
+    } cases[] = {
+        {"delay * 10", true, "+busy announced +busy -busy announced reply -busy"},
+        {"fail *", true, "+busy +busy WARNING_TIPS(offline) -busy announced reply -busy"},
+        {"delay * 8100", true, "+busy +busy WARNING_TIPS(offline) -busy announced reply -busy"},
+        {"delay * 10", false, "+busy announced -busy dropped"},
     };
-    for (const auto& [fault, seen] : cases) {
+    for (const auto& [fault, givesUp, seen] : cases) {
         server.control(fault);
-        const auto askAnew = loop.owned([this](const Reply*) {
-            facade.proxy<model::AMF_Module>().abandon(kEcho);
+        const auto askAnew = loop.owned([this, givesUp = givesUp](const Reply*) {
+            if (givesUp) facade.proxy<model::AMF_Module>().abandon(kEcho);
             request();
         });
         facade.send(WEB_REQUEST, {.protocol = kEcho, .data = {7}, .callback = askAnew, .isLoading = true});
-        EXPECT_TRUE(runUntil([this] { return isIdle(); }, kPatience)) << fault << ": still under way";
-        EXPECT_EQ(witness->take(), seen) << fault;
+        // The first call may run into its time-out, and the second is asked after it.
+        EXPECT_TRUE(runUntilIdle(2 * model::AMF_Module::kTimeout)) << fault << ": still under way";
+        run();  // for a dropped call, whose caller hears of it in the next frame
+        EXPECT_EQ(witness->take(), seen) << fault << (givesUp ? "" : " without giving up");
     }
 }
 

@@ -31,7 +31,8 @@ public:
     /// Ends one call, or every call, as a transport failure. Their late replies are not heard.
     void fail(std::string_view protocol);
     void removeAll() override;
-    /// Ends a call without telling anybody, and leaves the busy popup to the caller. Its reply is not heard.
+    /// Ends a call without telling anybody, and leaves the busy popup to the caller. Its reply is not heard. From the
+    /// call's own callback, the ending under way goes on and counts the busy popup down as it would have.
     void abandon(std::string_view protocol);
 
     /// A call is pending until its reply has been handled.
